@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include "ui/startup_probe.h"
+#include "ui/app/startup_probe.h"
 
 namespace {
 

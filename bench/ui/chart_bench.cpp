@@ -14,9 +14,9 @@
 
 #include "core/fpenv.h"
 #include "modules/calculator.h"
+#include "ui/app/program.h"
 #include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
-#include "ui/program.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "core/fpenv.h"
-#include "ui/program.h"
+#include "ui/app/program.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_page.h"
-#include "ui/slider_bar.h"
-#include "ui/value_label.h"
+#include "ui/widgets/slider_bar.h"
+#include "ui/widgets/value_label.h"
 
 namespace plenova {
 namespace {

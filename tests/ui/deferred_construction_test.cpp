@@ -9,9 +9,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ui/design_fonts.h"
-#include "ui/kelvaro_form.h"
 #include "ui/report/print_page.h"
+#include "ui/widgets/design_fonts.h"
+#include "ui/window/kelvaro_form.h"
 #include "ui_test_support.h"
 
 using namespace plenova;

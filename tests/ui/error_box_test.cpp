@@ -6,8 +6,8 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "ui/plenova_window.h"
-#include "ui/value_label.h"
+#include "ui/widgets/value_label.h"
+#include "ui/window/plenova_window.h"
 #include "ui_test_support.h"
 
 using namespace plenova;

@@ -11,7 +11,7 @@
 #include "files/readings_file.h"
 #include "modules/readings.h"
 #include "modules/readings_json.h"
-#include "ui/file_commands.h"
+#include "ui/window/file_commands.h"
 #include "ui_test_support.h"
 
 using namespace plenova;

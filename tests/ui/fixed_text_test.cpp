@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "ui/design_fonts.h"
-#include "ui/fixed_text_memo.h"
+#include "ui/widgets/design_fonts.h"
+#include "ui/widgets/fixed_text_memo.h"
 #include "ui_test_support.h"
 
 using namespace plenova;

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <map>
 
-#include "ui/calculation_page.h"
+#include "ui/pages/calculation_page.h"
 #include "ui/report/print_page.h"
 #include "ui_test_support.h"
 

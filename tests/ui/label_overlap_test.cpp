@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ui/calculation_page.h"
+#include "ui/pages/calculation_page.h"
 #include "ui_test_support.h"
 
 using namespace plenova;

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "ui/report/print_page.h"
-#include "ui/value_label.h"
+#include "ui/widgets/value_label.h"
 #include "ui_test_support.h"
 
 using namespace plenova;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "session_invariants.h"
-#include "ui/value_label.h"
+#include "ui/widgets/value_label.h"
 #include "ui_test_support.h"
 
 using namespace plenova;

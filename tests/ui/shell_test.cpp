@@ -6,8 +6,8 @@
 #include <QTest>
 #include <map>
 
-#include "ui/fixed_text_memo.h"
-#include "ui/value_label.h"
+#include "ui/widgets/fixed_text_memo.h"
+#include "ui/widgets/value_label.h"
 #include "ui_test_support.h"
 
 using namespace plenova;

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <vector>
 
-#include "ui/value_label.h"
+#include "ui/widgets/value_label.h"
 #include "ui_test_support.h"
 
 using namespace plenova;

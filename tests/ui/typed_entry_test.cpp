@@ -7,7 +7,7 @@
 #include <map>
 
 #include "modules/reading_scales.h"
-#include "ui/reading_editor.h"
+#include "ui/widgets/reading_editor.h"
 #include "ui_test_support.h"
 
 using namespace plenova;

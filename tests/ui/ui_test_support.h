@@ -18,9 +18,9 @@
 #include <memory>
 
 #include "core/fpenv.h"
-#include "ui/program.h"
-#include "ui/slider_bar.h"
-#include "ui/value_label.h"
+#include "ui/app/program.h"
+#include "ui/widgets/slider_bar.h"
+#include "ui/widgets/value_label.h"
 
 namespace plenova::test {
 

@@ -12,9 +12,9 @@
 #include "modules/calculator.h"
 #include "ui/chart/chart_output.h"
 #include "ui/chart/chart_view.h"
-#include "ui/handler_boundary.h"
 #include "ui/print/cups_job.h"
 #include "ui/report/report_output.h"
+#include "ui/widgets/handler_boundary.h"
 
 namespace plenova {
 

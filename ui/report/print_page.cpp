@@ -9,9 +9,9 @@
 #include <QSignalBlocker>
 
 #include "modules/calculator.h"
-#include "ui/handler_boundary.h"
-#include "ui/key_push_button.h"
 #include "ui/report/report_miniature.h"
+#include "ui/widgets/handler_boundary.h"
+#include "ui/widgets/key_push_button.h"
 
 namespace plenova {
 

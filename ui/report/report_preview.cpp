@@ -9,11 +9,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/handler_boundary.h"
-#include "ui/key_push_button.h"
 #include "ui/print/cups_job.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_template.h"
+#include "ui/widgets/handler_boundary.h"
+#include "ui/widgets/key_push_button.h"
 
 namespace plenova {
 

@@ -1,4 +1,4 @@
-#include "ui/startup_probe.h"
+#include "ui/app/startup_probe.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
-#include "ui/fixed_text_memo.h"
+#include "ui/widgets/fixed_text_memo.h"
 
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
-#include "ui/design_fonts.h"
+#include "ui/widgets/design_fonts.h"
 
 namespace plenova {
 

@@ -1,4 +1,4 @@
-#include "ui/design_group_box.h"
+#include "ui/widgets/design_group_box.h"
 
 #include <QPainter>
 #include <QRegion>

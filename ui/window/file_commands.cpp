@@ -1,4 +1,4 @@
-#include "ui/file_commands.h"
+#include "ui/window/file_commands.h"
 
 #include <QFileDialog>
 
@@ -6,8 +6,8 @@
 #include "files/values_export.h"
 #include "modules/calculator.h"
 #include "modules/readings.h"
-#include "ui/handler_boundary.h"
-#include "ui/screen_values.h"
+#include "ui/widgets/handler_boundary.h"
+#include "ui/window/screen_values.h"
 
 namespace plenova {
 

@@ -5,11 +5,11 @@
 #include <QTimer>
 
 #include "core/fpenv.h"
-#include "ui/file_commands.h"
-#include "ui/identity.h"
-#include "ui/program.h"
-#include "ui/screenshots.h"
-#include "ui/startup_probe.h"
+#include "ui/app/program.h"
+#include "ui/app/screenshots.h"
+#include "ui/app/startup_probe.h"
+#include "ui/widgets/identity.h"
+#include "ui/window/file_commands.h"
 
 int main(int argc, char** argv) {
     // Before anything is computed: the dew-point placeholders rest on the invalid-operation

@@ -1,4 +1,4 @@
-#include "ui/program.h"
+#include "ui/app/program.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/page_layout.h"
+#include "ui/pages/page_layout.h"
 
 class QGroupBox;
 class QPushButton;

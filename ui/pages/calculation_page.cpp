@@ -1,4 +1,4 @@
-#include "ui/calculation_page.h"
+#include "ui/pages/calculation_page.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "modules/calculator.h"
-#include "ui/design_group_box.h"
-#include "ui/key_push_button.h"
-#include "ui/reading_editor.h"
-#include "ui/slider_bar.h"
-#include "ui/value_label.h"
-#include "ui/white_panel.h"
+#include "ui/widgets/design_group_box.h"
+#include "ui/widgets/key_push_button.h"
+#include "ui/widgets/reading_editor.h"
+#include "ui/widgets/slider_bar.h"
+#include "ui/widgets/value_label.h"
+#include "ui/widgets/white_panel.h"
 
 namespace plenova {
 

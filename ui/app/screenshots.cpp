@@ -1,12 +1,12 @@
-#include "ui/screenshots.h"
+#include "ui/app/screenshots.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTabWidget>
 
+#include "ui/app/program.h"
 #include "ui/chart/chart_window.h"
-#include "ui/program.h"
 
 namespace plenova {
 

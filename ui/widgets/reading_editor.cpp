@@ -1,4 +1,4 @@
-#include "ui/reading_editor.h"
+#include "ui/widgets/reading_editor.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "modules/calculator.h"
-#include "ui/handler_boundary.h"
-#include "ui/slider_bar.h"
-#include "ui/value_label.h"
+#include "ui/widgets/handler_boundary.h"
+#include "ui/widgets/slider_bar.h"
+#include "ui/widgets/value_label.h"
 
 namespace plenova {
 

@@ -1,4 +1,4 @@
-#include "ui/key_push_button.h"
+#include "ui/widgets/key_push_button.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "ui/slider_bar.h"
+#include "ui/widgets/slider_bar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionSlider>
 
-#include "ui/handler_boundary.h"
+#include "ui/widgets/handler_boundary.h"
 
 namespace plenova {
 

@@ -1,11 +1,11 @@
-#include "ui/screen_values.h"
+#include "ui/window/screen_values.h"
 
 #include <algorithm>
 #include <cstring>
 #include <tuple>
 
 #include "modules/calculator.h"
-#include "ui/page_layout.h"
+#include "ui/pages/page_layout.h"
 
 namespace plenova {
 

@@ -1,8 +1,8 @@
-#include "ui/handler_boundary.h"
+#include "ui/widgets/handler_boundary.h"
 
 #include <QMessageBox>
 
-#include "ui/identity.h"
+#include "ui/widgets/identity.h"
 
 namespace plenova {
 

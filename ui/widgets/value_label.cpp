@@ -1,4 +1,4 @@
-#include "ui/value_label.h"
+#include "ui/widgets/value_label.h"
 
 #include <QEvent>
 #include <QFontMetrics>

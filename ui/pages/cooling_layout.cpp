@@ -1,4 +1,4 @@
-#include "ui/page_layout.h"
+#include "ui/pages/page_layout.h"
 
 namespace plenova {
 

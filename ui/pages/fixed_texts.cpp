@@ -1,4 +1,4 @@
-#include "ui/fixed_texts.h"
+#include "ui/pages/fixed_texts.h"
 
 namespace plenova {
 

@@ -1,4 +1,4 @@
-#include "ui/design_fonts.h"
+#include "ui/widgets/design_fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

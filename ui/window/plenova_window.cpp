@@ -1,4 +1,4 @@
-#include "ui/plenova_window.h"
+#include "ui/window/plenova_window.h"
 
 #include <QAction>
 #include <QLayout>
@@ -8,16 +8,16 @@
 #include <QTabWidget>
 
 #include "modules/calculator.h"
-#include "ui/calculation_page.h"
 #include "ui/chart/chart_window.h"
-#include "ui/design_fonts.h"
-#include "ui/file_commands.h"
-#include "ui/fixed_text_memo.h"
-#include "ui/fixed_texts.h"
-#include "ui/handler_boundary.h"
-#include "ui/identity.h"
-#include "ui/kelvaro_form.h"
+#include "ui/pages/calculation_page.h"
+#include "ui/pages/fixed_texts.h"
 #include "ui/report/print_page.h"
+#include "ui/widgets/design_fonts.h"
+#include "ui/widgets/fixed_text_memo.h"
+#include "ui/widgets/handler_boundary.h"
+#include "ui/widgets/identity.h"
+#include "ui/window/file_commands.h"
+#include "ui/window/kelvaro_form.h"
 
 namespace plenova {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "ui/design_fonts.h"
+#include "ui/widgets/design_fonts.h"
 
 namespace plenova {
 

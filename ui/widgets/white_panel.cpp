@@ -1,4 +1,4 @@
-#include "ui/white_panel.h"
+#include "ui/widgets/white_panel.h"
 
 #include <QPaintEvent>
 #include <QPainter>

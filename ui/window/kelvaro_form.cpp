@@ -1,10 +1,10 @@
-#include "ui/kelvaro_form.h"
+#include "ui/window/kelvaro_form.h"
 
 #include <QAction>
 
-#include "ui/design_fonts.h"
-#include "ui/fixed_text_memo.h"
-#include "ui/fixed_texts.h"
+#include "ui/pages/fixed_texts.h"
+#include "ui/widgets/design_fonts.h"
+#include "ui/widgets/fixed_text_memo.h"
 
 namespace plenova {
 

@@ -8,8 +8,8 @@
 #include <QLocale>
 
 #include "modules/calculator.h"
-#include "ui/kelvaro_form.h"
-#include "ui/plenova_window.h"
+#include "ui/window/kelvaro_form.h"
+#include "ui/window/plenova_window.h"
 
 namespace plenova {
 
