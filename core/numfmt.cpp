@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/fpenv.h"
 
@@ -17,19 +15,19 @@ struct Digits {
     int exponent = 0;
 };
 
-// The correctly rounded decimal text of a non-negative value, as printf's "%.17Le" (or, with
-// `fixedPoint`, "%.17Lf") gives it. Most values are stored doubles: for those the shortcut
-// through std::to_chars yields the same digits, several times faster.
+// The correctly rounded decimal text of a non-negative value in scientific form with 17 digits
+// after the point (or, with `fixedPoint`, 17 decimals). std::to_chars reads no locale, so the
+// text is the same in every region; the printf family would follow the region's C locale,
+// which the running program has, and write a comma. Most values are stored doubles: for those
+// the double overload yields the same digits, several times faster.
 std::string decimalText(long double magnitude, bool fixedPoint) {
     char buffer[400];
+    const auto format = fixedPoint ? std::chars_format::fixed : std::chars_format::scientific;
     const auto asDouble = static_cast<double>(magnitude);
-    if (static_cast<long double>(asDouble) == magnitude) {
-        const auto format = fixedPoint ? std::chars_format::fixed : std::chars_format::scientific;
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, asDouble, format, 17);
-        return std::string(buffer, result.ptr);
-    }
-    std::snprintf(buffer, sizeof buffer, fixedPoint ? "%.17Lf" : "%.17Le", magnitude);
-    return buffer;
+    const auto result = static_cast<long double>(asDouble) == magnitude
+                            ? std::to_chars(buffer, buffer + sizeof buffer, asDouble, format, 17)
+                            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, format, 17);
+    return std::string(buffer, result.ptr);
 }
 
 Digits significantDigits18(long double magnitude) {
@@ -37,7 +35,12 @@ Digits significantDigits18(long double magnitude) {
     const auto e = text.find('e');
     Digits d;
     d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-    d.exponent = std::atoi(text.c_str() + e + 1);
+    // The exponent as to_chars writes it: a sign, then at least two digits.
+    const char* first = text.c_str() + e + 1;
+    if (*first == '+') {
+        ++first;
+    }
+    std::from_chars(first, text.c_str() + text.size(), d.exponent);
     return d;
 }
 

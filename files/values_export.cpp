@@ -24,14 +24,66 @@ void appendRow(std::string& out, const ValueRow& row) {
     appendField(out, row.caption);
     out += ',';
     appendField(out, row.text);
+    out += ',';
+    appendField(out, row.value);
+    out += ',';
+    appendField(out, row.unit);
     out += "\r\n";
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the run of digits at `at`.
+std::size_t digitsAt(const std::string& text, std::size_t at) {
+    std::size_t n = 0;
+    while (at + n < text.size() && isDigit(text[at + n])) {
+        ++n;
+    }
+    return n;
 }
 
 }  // namespace
 
+NumberAndUnit splitValueText(const std::string& text) {
+    // A value text is a number in the echo or fixed format ([-]digits[sep digits][E[-]digits],
+    // the separator a full stop or the regional one) followed by its unit, or a placeholder.
+    std::size_t at = 0;
+    std::string number;
+    if (at < text.size() && text[at] == '-') {
+        number += '-';
+        ++at;
+    }
+    std::size_t n = digitsAt(text, at);
+    if (n == 0) {
+        // "~" or "~ °C": no number, the unit as shown.
+        const auto unit = text.find_first_not_of("~ ");
+        return {"", unit == std::string::npos ? "" : text.substr(unit)};
+    }
+    number += text.substr(at, n);
+    at += n;
+    if (at + 1 < text.size() && (text[at] == '.' || text[at] == ',') && isDigit(text[at + 1])) {
+        n = digitsAt(text, at + 1);
+        number += '.';
+        number += text.substr(at + 1, n);
+        at += 1 + n;
+    }
+    if (at < text.size() && text[at] == 'E') {
+        const std::size_t sign = text[at + 1] == '-' ? 1 : 0;
+        n = digitsAt(text, at + 1 + sign);
+        if (n > 0) {
+            number += text.substr(at, 1 + sign + n);
+            at += 1 + sign + n;
+        }
+    }
+    const auto unit = text.find_first_not_of(' ', at);
+    return {number, unit == std::string::npos ? "" : text.substr(unit)};
+}
+
 std::string valuesCsv(const std::vector<ValueRow>& rows) {
     std::string out = "\xEF\xBB\xBF";
-    appendRow(out, {"page", "group", "caption", "text"});
+    appendRow(out, {"page", "group", "caption", "text", "value", "unit"});
     for (const ValueRow& row : rows) {
         appendRow(out, row);
     }

@@ -177,16 +177,20 @@ class FileMenuTest : public ProgramTest {
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
         // A header, 25 + 28 + 25 value labels, the title, and the end of the last line.
         QCOMPARE(lines.size(), 1 + 78 + 1 + 1);
-        QCOMPARE(lines[0], QStringLiteral("\"page\",\"group\",\"caption\",\"text\""));
+        QCOMPARE(lines[0],
+                 QStringLiteral("\"page\",\"group\",\"caption\",\"text\",\"value\",\"unit\""));
         // The first value in screen order, and the start texts of the design.
-        QCOMPARE(lines[1], QStringLiteral("\"Mixing\",\"Mixed Air Volume And Percentages\","
-                                          "\"Mixed Air Total Volume\",\"0.1837 m³/s\""));
+        QCOMPARE(lines[1],
+                 QStringLiteral("\"Mixing\",\"Mixed Air Volume And Percentages\","
+                                "\"Mixed Air Total Volume\",\"0.1837 m³/s\",\"0.1837\",\"m³/s\""));
         QVERIFY(lines.contains(QStringLiteral(
-            "\"Mixing\",\"Mixed Air Volume And Percentages\",\"% Mix\",\"100% RA\"")));
-        QVERIFY(lines.contains(
-            QStringLiteral("\"Cooling\",\"(Mixed) Return Air\",\"Dry Bulb\",\"25.5 °C\"")));
-        QCOMPARE(lines[79],
-                 QStringLiteral("\"Print\",\"\",\"Page Title\",\"Unit \"\"7\"\", roof\""));
+            "\"Mixing\",\"Mixed Air Volume And Percentages\",\"% Mix\",\"100% RA\",\"100\","
+            "\"% RA\"")));
+        QVERIFY(lines.contains(QStringLiteral(
+            "\"Cooling\",\"(Mixed) Return Air\",\"Dry Bulb\",\"25.5 °C\",\"25.5\",\"°C\"")));
+        QCOMPARE(
+            lines[79],
+            QStringLiteral("\"Print\",\"\",\"Page Title\",\"Unit \"\"7\"\", roof\",\"\",\"\""));
         QCOMPARE(lines[80], QString());
         // Every text exactly as the window shows it, each once per label.
         QStringList shown;
@@ -195,7 +199,7 @@ class FileMenuTest : public ProgramTest {
         }
         QStringList exported;
         for (int i = 1; i <= 78; ++i) {
-            exported << lines[i].section(QLatin1Char('"'), -2, -2);
+            exported << lines[i].section(QLatin1Char('"'), 7, 7);  // the fourth field
         }
         shown.sort();
         exported.sort();

@@ -1,10 +1,14 @@
 // The program takes the echo format's decimal separator from the system's regional settings:
 // started under a German locale it shows an echoed 25.5 °C as 25,5 °C, while fixed-format
-// results beside it keep the full stop. Qt reads the locale from LC_ALL itself, so no glibc
-// locale needs to be installed.
+// results beside it keep the full stop. The region must exist on the machine: the toolkit
+// sets the C library's locale from the environment, as in the running program, and without
+// the German locale generated the C library would keep its full stop and hide any number text
+// that followed it.
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
+#include <clocale>
+#include <cstring>
 
 #include "ui_test_support.h"
 
@@ -18,6 +22,8 @@ class LocaleTest : public ProgramTest {
     void initTestCase() {
         // The premise: the environment set in main() reached Qt.
         QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+        QVERIFY2(std::strcmp(std::localeconv()->decimal_point, ",") == 0,
+                 "de_DE.UTF-8 is not generated here: scripts/install-deps generates it");
     }
 
     void echoedValuesTakeTheComma_data() {
@@ -37,6 +43,8 @@ class LocaleTest : public ProgramTest {
         row("LabelMAkPa", "101.325 kPa");
         row("RArhLabel", "49.4 %");
         row("LabelHeatRAvolPerHr", "631.80 m³/hr");
+        // Computed in extended precision, not held by a double: 3.518 kW / 3.516 kW a ton.
+        row("TonsLabel", "1.00 Ton");
     }
     void echoedValuesTakeTheComma() {
         QFETCH(QString, label);

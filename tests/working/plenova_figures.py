@@ -127,7 +127,12 @@ def fixed(v, n, negative_zero=False):
     return ("-" if neg else "") + format(r, "f")
 
 
-def echo(v, sep="."):
+# The decimal separator of the echo format: the region's. Fixed-format texts keep the full stop.
+ECHO_SEPARATOR = "."
+
+
+def echo(v, sep=None):
+    sep = ECHO_SEPARATOR if sep is None else sep
     v = dbl(v)
     if v == 0:
         return "0"

@@ -1,10 +1,10 @@
 // Kelvaro Plenova: start-up and shut-down.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
 
 #include "core/fpenv.h"
+#include "ui/app/command_line.h"
 #include "ui/app/program.h"
 #include "ui/app/screenshots.h"
 #include "ui/app/startup_probe.h"
@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
 
     // Pixels are design pixels at 96 dpi; the window is not rescaled for other densities.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // An export, --help or --version needs no display, also where no desktop runs at all.
+    plenova::prepareWindowless(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(plenova::kApplicationTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(plenova::kApplicationVersion));
@@ -26,12 +28,10 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("com.kelvaro.Plenova"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/com.kelvaro.Plenova.png")));
 
-    QCommandLineParser arguments;
-    arguments.addHelpOption();
-    arguments.addVersionOption();
-    arguments.addPositionalArgument(QStringLiteral("FILE"),
-                                    QStringLiteral("A readings file (.plenova) to open."));
-    arguments.process(app);
+    const plenova::CommandLine commandLine = plenova::parseCommandLine(QApplication::arguments());
+    if (commandLine.exportsOnly()) {
+        return plenova::runExports(commandLine);
+    }
 
     plenova::PlenovaProgram program;
     if (plenova::startupProbeRequested()) {
@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     }
     program.show();
     // The file named on the command line opens once the window is up.
-    if (!arguments.positionalArguments().isEmpty()) {
-        const QString file = arguments.positionalArguments().constFirst();
+    if (!commandLine.readings.isEmpty()) {
+        const QString file = commandLine.readings;
         QTimer::singleShot(0, &program.Plenova,
                            [&program, file] { program.Plenova.fileCommands().openFile(file); });
     }

@@ -43,7 +43,7 @@ const PageLayout& mixingLayout() {
             {"GroupBoxMAmAltitude", "LabelMAvol", 224, 24, Bold},
             {"GroupBoxMAmAltitude", "LabelMAvolPerHr", 224, 56, Regular},
             {"GroupBoxMAmAltitude", "LabelMAmAltitude", 448, 24, Bold},
-            {"GroupBoxMAmAltitude", "LabelMAkPa", 448, 56, Regular},
+            {"GroupBoxMAmAltitude", "LabelMAkPa", 448, 56, Regular, "Pressure"},
             {"GroupBoxMAmAltitude", "LabelMARAvolPercent", 104, 80, Bold},
             {"GroupBoxMAmAltitude", "LabelMAOAvolPercent", 408, 80, Bold},
             {"GroupBoxMARAtemp", "LabelMARAdb", 136, 16, Bold},

@@ -33,6 +33,9 @@ struct ValueLabelDesign {
     const char* name;  // the model label of the same name
     int x, y;
     Weight weight;
+    // What the value is called in the values export where no caption of its own stands on
+    // screen (the pressure under the altitude, the supply-air volume); null elsewhere.
+    const char* exportCaption = nullptr;
 };
 
 struct SliderDesign {

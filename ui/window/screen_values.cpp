@@ -15,14 +15,21 @@ bool inGroup(const char* group, const char* other) {
     return std::strcmp(group, other) == 0;
 }
 
-// The caption a reader takes for a value: the nearest one to its left on its line; failing
+// The caption a reader takes for a value: its own export caption where the screen shows none;
+// else the nearest caption to its left on its line with no other value between them; failing
 // that, the caption of the value above it in the same column (a second unit of the same
 // quantity); failing that, the caption on its line to the right. Empty where none stands.
 std::string captionOf(const PageLayout& page, const ValueLabelDesign& value) {
+    if (value.exportCaption != nullptr) {
+        return value.exportCaption;
+    }
+    const auto onLine = [&](const char* group, int y) {
+        return inGroup(group, value.groupBox) && y == value.y;
+    };
     const CaptionDesign* nearest = nullptr;
     const CaptionDesign* right = nullptr;
     for (const CaptionDesign& caption : page.captions) {
-        if (!inGroup(caption.groupBox, value.groupBox) || caption.y != value.y) {
+        if (!onLine(caption.groupBox, caption.y)) {
             continue;
         }
         if (caption.x < value.x && (nearest == nullptr || caption.x > nearest->x)) {
@@ -30,6 +37,14 @@ std::string captionOf(const PageLayout& page, const ValueLabelDesign& value) {
         }
         if (caption.x > value.x && (right == nullptr || caption.x < right->x)) {
             right = &caption;
+        }
+    }
+    // A value between the caption and this one takes the caption for itself ("SHF 0.78" stands
+    // left of the condensate per hour on the same line).
+    for (const ValueLabelDesign& other : page.valueLabels) {
+        if (nearest != nullptr && onLine(other.groupBox, other.y) && other.x > nearest->x &&
+            other.x < value.x) {
+            nearest = nullptr;
         }
     }
     if (nearest != nullptr) {
@@ -60,8 +75,10 @@ void addPage(std::vector<ValueRow>& rows, const PageLayout& page, Calculator& ca
             return std::tie(a->y, a->x) < std::tie(b->y, b->x);
         });
         for (const ValueLabelDesign* value : values) {
-            rows.push_back({page.tabCaption, group.caption, captionOf(page, *value),
-                            calc.findLabel(value->name)->text()});
+            const std::string text = calc.findLabel(value->name)->text();
+            const NumberAndUnit number = splitValueText(text);
+            rows.push_back({page.tabCaption, group.caption, captionOf(page, *value), text,
+                            number.value, number.unit});
         }
     }
 }
@@ -73,7 +90,7 @@ std::vector<ValueRow> screenValues(Calculator& calc) {
     for (const PageLayout* page : {&mixingLayout(), &coolingLayout(), &heatingLayout()}) {
         addPage(rows, *page, calc);
     }
-    rows.push_back({"Print", "", "Page Title", calc.EditQRtitle.text()});
+    rows.push_back({"Print", "", "Page Title", calc.EditQRtitle.text(), "", ""});
     return rows;
 }
 

@@ -1,0 +1,39 @@
+// The program's command line: `plenova [FILE]` opens a readings file in the window, and the
+// export options write a file through the same code as their menu command, with no window and
+// no display, then end the program.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace plenova {
+
+struct CommandLine {
+    QString readings;   // the readings file named, or empty for the start readings
+    QString valuesCsv;  // --export-values
+    QString reportPdf;  // --export-report
+    QString chartFile;  // --export-chart
+    bool exportsOnly() const {
+        return !valuesCsv.isEmpty() || !reportPdf.isEmpty() || !chartFile.isEmpty();
+    }
+};
+
+// Whether the raw arguments ask for no window (an export, --help, --version, or arguments that
+// do not parse): decided before the application object exists, since such a run needs no
+// display. If so, chooses the offscreen platform and keeps the toolkit's own notes off the
+// terminal (critical messages still show), so that it prints only what it has to say.
+bool prepareWindowless(int argc, char** argv);
+
+// Reads the arguments of the running application. `--help` and `--version` print and exit 0;
+// an unknown option or a second readings file prints the reason on standard error and exits 1,
+// as QCommandLineParser does.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// Runs the exports the command line asks for, starting as the program starts (the region's
+// decimal separator, the start readings, or the readings file opened as File > Open opens it).
+// Returns the exit status: 0 when every file was written; else 1, after one line on standard
+// error naming the file and the reason.
+int runExports(const CommandLine& commandLine);
+
+}  // namespace plenova
