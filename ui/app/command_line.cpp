@@ -25,13 +25,15 @@ namespace {
 
 // One line on standard error, as a command-line tool reports: the program's name, the reason.
 int failed(const std::string& message) {
-    std::string line = message;
+    std::string line = "plenova: ";
+    line += message;
     for (char& c : line) {
         if (c == '\n' || c == '\r') {
             c = ' ';
         }
     }
-    std::fprintf(stderr, "plenova: %s\n", line.c_str());
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
     return 1;
 }
 
@@ -50,7 +52,7 @@ bool hasSuffix(const QString& path, const char* suffix) {
 // business.
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
     }
 }
 
@@ -114,9 +116,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const Options options(parser);
     parser.process(arguments);
     if (parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "plenova: one readings file at most, not %lld\n",
-                     static_cast<long long>(parser.positionalArguments().size()));
-        std::exit(1);
+        std::exit(failed("one readings file at most, not " +
+                         std::to_string(parser.positionalArguments().size())));
     }
     CommandLine line;
     if (!parser.positionalArguments().isEmpty()) {
