@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "ui/pages/calculation_page.h"
+#include "ui/widgets/design_fonts.h"
 #include "ui_test_support.h"
 
 using namespace plenova;
@@ -131,6 +132,23 @@ class LabelOverlapTest : public ProgramTest {
                         state);
         }
         QCOMPARE(states_, 18 * 3 + 8);
+    }
+
+    // The two share labels keep their design face and size at every share: "33% OA" once
+    // shrank beside "67% RA", its room measured against a neighbour not yet fitted to its text.
+    void shareLabelsKeepTheirFontAtEveryShare() {
+        Calculator& calc = program->calc;
+        QWidget* mixing = program->Plenova.pageControl()->widget(0);
+        auto* ra = mixing->findChild<ValueLabel*>(QStringLiteral("LabelMARAvolPercent"));
+        auto* oa = mixing->findChild<ValueLabel*>(QStringLiteral("LabelMAOAvolPercent"));
+        QVERIFY(ra != nullptr && oa != nullptr);
+        const QFont design = arial8(Weight::Bold);
+        for (int share = 0; share <= 100; ++share) {
+            setAndCheck(calc.mixing.ScrollBarMApercent, share, QStringLiteral("share"));
+            const QByteArray where = oa->text().toUtf8() + " beside " + ra->text().toUtf8();
+            QVERIFY2(oa->font() == design, where + ": OA in " + oa->font().toString().toUtf8());
+            QVERIFY2(ra->font() == design, where + ": RA in " + ra->font().toString().toUtf8());
+        }
     }
 };
 

@@ -132,7 +132,12 @@ void CalculationPage::limitValueLabels() {
             if (other == nullptr || other == label || other->isHidden()) {
                 continue;
             }
-            const QRect area = other->geometry();
+            // A label's line is one text line high, whatever size the label has before it is
+            // first fitted to its text (a new label is far taller than its line).
+            QRect area = other->geometry();
+            if (qobject_cast<const QLabel*>(other) != nullptr) {
+                area.setHeight(other->fontMetrics().height());
+            }
             if (area.left() > label->x() && area.top() < bottom && area.bottom() >= top) {
                 right = std::min(right, area.left() - kGap);
             }
