@@ -2,6 +2,9 @@
 // value the line is drawn for.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <set>
 
 #include "chart/chart_lines.h"
@@ -115,7 +118,10 @@ TEST_P(ChartLines, EveryPointLiesInsideTheRangeAndNotAboveSaturation) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Altitudes, ChartLines, ::testing::Values(0, 1000, 2000));
+INSTANTIATE_TEST_SUITE_P(Altitudes, ChartLines, ::testing::Values(0, 1000, 2000),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "At" + std::to_string(info.param) + "m";
+                         });
 
 // Saturated air at 25.0 °C and 0 m holds 0.0201 kg/kg (the wet bulb equal to the dry bulb).
 TEST(MoistAir, SaturationMoistureAtTwentyFive) {
@@ -138,6 +144,10 @@ struct ReadOutCase {
 };
 
 class ReadOut : public ::testing::TestWithParam<ReadOutCase> {};
+
+void PrintTo(const ReadOutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 TEST_P(ReadOut, MatchesTheAirStateEvaluation) {
     setArithmeticEnvironment();

@@ -1,6 +1,9 @@
 // The apparatus dew point and bypass factor of a cooling coil.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "chart/coil_analysis.h"
 #include "chart/moist_air.h"
 #include "core/fpenv.h"
@@ -22,6 +25,10 @@ struct CoilCase {
 };
 
 class Coil : public ::testing::TestWithParam<CoilCase> {};
+
+void PrintTo(const CoilCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 TEST_P(Coil, AdpAndBypassFactor) {
     setArithmeticEnvironment();

@@ -227,6 +227,10 @@ struct ImportCase {
 
 class ImportMixingResults : public CoolingDuty, public ::testing::WithParamInterface<ImportCase> {};
 
+void PrintTo(const ImportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 TEST_P(ImportMixingResults, RoundsHalfToEvenAndSetsInOrder) {
     const ImportCase& c = GetParam();
     calc.mixing.MAMAdb = c.MAMAdb;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -41,6 +44,10 @@ struct BadLine {
 };
 
 class DriverRejects : public ::testing::TestWithParam<BadLine> {};
+
+void PrintTo(const BadLine& line, std::ostream* os) {
+    *os << line.name;
+}
 
 TEST_P(DriverRejects, NamesTheLineAndExitsWithStatus2) {
     const auto run = runDriver(GetParam().script);

@@ -3,6 +3,9 @@
 // PLENOVA_SEED replaces the first seed.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -64,7 +67,10 @@ TEST_P(RandomSession, EveryActionKeepsTheRulesAndTheTexts) {
     EXPECT_TRUE(unstable.empty()) << unstable << "; " << history();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession, ::testing::Values(1, 20261211, 7, 4242));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession, ::testing::Values(1, 20261211, 7, 4242),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 // Every position of every slider, from the start state and from a few others.
 class SliderSweep : public ::testing::TestWithParam<int> {};

@@ -3,6 +3,9 @@
 // position beyond the end where it stands, runs nothing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +20,10 @@ struct SliderRow {
     const char* slider;
     const char* lastRecalculation;  // what the slider's own handler runs last
 };
+
+void PrintTo(const SliderRow& row, std::ostream* os) {
+    *os << row.slider;
+}
 
 class SettingAHeldPosition : public ::testing::TestWithParam<SliderRow> {
   protected:

@@ -2,6 +2,9 @@
 // then the slider's own setter with its ordering rules.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <string>
 
 #include "driver_session.h"
@@ -53,6 +56,10 @@ struct BadReading {
 };
 
 class TypedDriverRejects : public ::testing::TestWithParam<BadReading> {};
+
+void PrintTo(const BadReading& reading, std::ostream* os) {
+    *os << reading.name;
+}
 
 TEST_P(TypedDriverRejects, NamesTheLineAndTheRangeAndExitsWithStatus2) {
     const auto run = runDriver(GetParam().script);
