@@ -38,7 +38,7 @@ def heating_t(p):
 
 # label: (quantity, temperature scale, dry-bulb key, wet-bulb key, altitude key, lowest, highest)
 def stream(label, s):
-    rh = label.endswith("rh")
+    rh = "rh" in label
     if label.startswith("LabelMARA"):
         return rh, mixing_t, s["MARAdb"], s["MAalt"], 0, s["MARAdb"], None, 100
     if label.startswith("LabelMAOA"):
@@ -127,7 +127,7 @@ LABELS = ["LabelMARArh", "LabelMARAdp", "LabelMAOArh", "LabelMAOAdp", "RArhLabel
 
 if __name__ == "__main__":
     for label in LABELS:
-        rh = label.endswith("rh")
+        rh = "rh" in label
         unit = " %" if rh else " °C"
         values = reach(label, START)
         bottom, top = values[0][1], values[-1][1]
