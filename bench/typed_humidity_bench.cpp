@@ -45,7 +45,7 @@ BENCHMARK_CAPTURE(BM_PlaceTypedReading, MixingDewPoint, "LabelMARAdp", "-20.04")
 BENCHMARK_CAPTURE(BM_PlaceTypedReading, MixingRH, "LabelMAOArh", "3.3");
 BENCHMARK_CAPTURE(BM_PlaceTypedReading, CoolingReturnDewPoint, "RAdpLabel", "1.23");
 BENCHMARK_CAPTURE(BM_PlaceTypedReading, CoolingSupplyRH, "SArhLabel", "55");
-BENCHMARK_CAPTURE(BM_PlaceTypedReading, HeatingDewPoint, "LabelHeatRAdp", "-40");
+BENCHMARK_CAPTURE(BM_PlaceTypedReading, HeatingDewPoint, "LabelHeatRAdp", "-39.4");
 BENCHMARK_CAPTURE(BM_PlaceTypedReading, RefusedOutOfReach, "LabelMARAdp", "60");
 
 // Typed and applied through the slider's setter: the mixing page recalculates with its
