@@ -43,16 +43,20 @@ std::string figureText(double value, char separator) {
     return text;
 }
 
-const char* unitOf(HumidityQuantity quantity) {
-    return quantity == HumidityQuantity::RelativeHumidity ? " %" : " \u00B0C";
+// The unit a label shows: a relative humidity's own, a dew point's that of the page's
+// temperatures.
+const char* unitOf(const HumidityStream& stream) {
+    return stream.label().quantity == HumidityQuantity::RelativeHumidity
+               ? " %"
+               : unitSuffix(stream.temperatureScale().unit);
 }
 
 // The units a target may carry, as readingUnitKey gives them.
-bool isUnitOf(HumidityQuantity quantity, const std::string& key) {
-    if (key.empty()) {
-        return true;
+bool isUnitOf(const HumidityStream& stream, const std::string& key) {
+    if (stream.label().quantity == HumidityQuantity::RelativeHumidity) {
+        return key.empty() || key == "%";
     }
-    return quantity == HumidityQuantity::RelativeHumidity ? key == "%" : key == "\u00B0c";
+    return readsUnit(stream.temperatureScale(), key);
 }
 
 }  // namespace
@@ -148,15 +152,17 @@ std::optional<double> HumidityStream::valueAt(int wetBulbPosition) const {
     return state.dewPoint;
 }
 
-std::string HumidityStream::dryBulbText(char separator) const {
-    const ReadingScale scale = page_ == Page::CoolingReturn || page_ == Page::CoolingSupply
-                                   ? kCoolingTemperature
-                                   : kOffsetTemperature;
+const ReadingScale& HumidityStream::temperatureScale() const {
     // The mixing scale reads the same as the heating one: position / 10 - 10.
-    return limitText(scale, dryBulbPosition_, separator);
+    return page_ == Page::CoolingReturn || page_ == Page::CoolingSupply ? kCoolingTemperature
+                                                                        : kOffsetTemperature;
 }
 
-std::optional<long double> readHumidityTarget(HumidityQuantity quantity, std::string_view text,
+std::string HumidityStream::dryBulbText(char separator) const {
+    return limitText(temperatureScale(), dryBulbPosition_, separator);
+}
+
+std::optional<long double> readHumidityTarget(const HumidityStream& stream, std::string_view text,
                                               char separator) {
     std::string_view rest = trimmedReading(text);
     std::string number;
@@ -184,7 +190,7 @@ std::optional<long double> readHumidityTarget(HumidityQuantity quantity, std::st
         }
         rest.remove_prefix(1);
     }
-    if (!anyDigit || !isUnitOf(quantity, readingUnitKey(rest))) {
+    if (!anyDigit || !isUnitOf(stream, readingUnitKey(rest))) {
         return std::nullopt;
     }
     long double target = 0;
@@ -279,9 +285,9 @@ HumidityPlacement placeHumidity(const HumidityStream& stream, std::string_view t
     const double bottom = *stream.valueAt(lowest);
     const double top = *stream.valueAt(highest);
     std::string range =
-        figureText(bottom, separator) + " to " + figureText(top, separator) + unitOf(quantity);
+        figureText(bottom, separator) + " to " + figureText(top, separator) + unitOf(stream);
 
-    const std::optional<long double> target = readHumidityTarget(quantity, text, separator);
+    const std::optional<long double> target = readHumidityTarget(stream, text, separator);
     if (!target) {
         return refuse(
             trimmedReading(text).empty() ? ReadingProblem::Empty : ReadingProblem::NotANumber,
@@ -292,21 +298,24 @@ HumidityPlacement placeHumidity(const HumidityStream& stream, std::string_view t
     }
 
     // The first position at or above the target, and the one below it: the nearer of the two
-    // values wins, a tie the lower. Then the lowest position that gives the winning value.
+    // values wins, a tie the lower; then the lowest position that gives the winning value
+    // (below the first at or above the target, a value may repeat: RH raised to 0).
     const auto valueAt = [&](int p) { return static_cast<long double>(*stream.valueAt(p)); };
+    const auto lowestGiving = [&](int to, long double value) {
+        return firstNotBelow(lowest, to, [&](int p) { return valueAt(p) < value; });
+    };
     const int above = firstNotBelow(lowest, highest, [&](int p) { return valueAt(p) < *target; });
-    long double chosen = 0;
     if (above > highest) {
-        chosen = top;
+        placement.position = lowestGiving(highest, top);
     } else if (above == lowest) {
-        chosen = valueAt(lowest);
+        placement.position = lowest;
     } else {
         // The upper value is nearer when upper - target < target - lower.
         const long double upper = valueAt(above);
         const long double lower = valueAt(above - 1);
-        chosen = signOfSum(2 * *target, -upper, -lower) > 0 ? upper : lower;
+        placement.position =
+            signOfSum(2 * *target, -upper, -lower) > 0 ? above : lowestGiving(above - 1, lower);
     }
-    placement.position = firstNotBelow(lowest, highest, [&](int p) { return valueAt(p) < chosen; });
     return placement;
 }
 

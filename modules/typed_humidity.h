@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "modules/reading_scales.h"
 #include "modules/typed_reading.h"
 
 namespace plenova {
@@ -44,6 +45,8 @@ class HumidityStream {
     std::optional<double> valueAt(int wetBulbPosition) const;
     // The dry bulb as the range message names it: "25.5 °C".
     std::string dryBulbText(char separator) const;
+    // The page's temperature scale, whose unit a dew point is typed and shown in.
+    const ReadingScale& temperatureScale() const;
 
   private:
     enum class Page { Mixing, CoolingReturn, CoolingSupply, Heating };
@@ -65,8 +68,9 @@ struct HumidityPlacement {
 };
 
 // The target as a number in the label's unit: "55", "55 %", "55,0 %" for a relative
-// humidity, "12.3" or "12.3 °C" for a dew point; none for text that is not such a number.
-std::optional<long double> readHumidityTarget(HumidityQuantity quantity, std::string_view text,
+// humidity, "12.3" or "12.3 °C" for a dew point (the unit of the page's temperature scale);
+// none for text that is not such a number.
+std::optional<long double> readHumidityTarget(const HumidityStream& stream, std::string_view text,
                                               char separator);
 
 // The nearest position by bisection over the candidates, or the reason there is none: text

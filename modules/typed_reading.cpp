@@ -125,6 +125,8 @@ bool unitFactor(const ReadingScale& scale, const std::string& key, unsigned long
     return false;
 }
 
+}  // namespace
+
 const char* unitSuffix(ReadingScale::Unit unit) {
     switch (unit) {
         case ReadingScale::Unit::Celsius:
@@ -140,6 +142,14 @@ const char* unitSuffix(ReadingScale::Unit unit) {
     }
     return "";
 }
+
+bool readsUnit(const ReadingScale& scale, const std::string& unitKey) {
+    unsigned long long multiplier = 1;
+    unsigned long long divisor = 1;
+    return unitFactor(scale, unitKey, multiplier, divisor);
+}
+
+namespace {
 
 // Where the exact position lies beyond its floor.
 enum class Fraction { Zero, BelowHalf, Half, AboveHalf };

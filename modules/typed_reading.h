@@ -46,6 +46,11 @@ std::string problemText(ReadingProblem problem, const std::string& range);
 std::string_view trimmedReading(std::string_view text);
 std::string readingUnitKey(std::string_view text);
 
+// The unit as a value label shows it after the number: " °C", "% OA".
+const char* unitSuffix(ReadingScale::Unit unit);
+// Whether a unit as typed (a readingUnitKey; empty: none) is one the scale reads.
+bool readsUnit(const ReadingScale& scale, const std::string& unitKey);
+
 // The reading scale of one of the calculator's sliders; throws std::logic_error for a slider
 // that has none.
 const ReadingScale& readingScale(const Slider& slider);
