@@ -15,6 +15,10 @@ Cooling::Cooling(AltitudeSliders& altitude, const Mixing& mixing, std::string& r
       mixing_(mixing),
       ResultText(resultText) {}
 
+double coolingTemperature(int position) {
+    return store(position / 10.0L);
+}
+
 std::string Cooling::fixedText(long double value, int decimals, const char* suffix) {
     return fixedVia(ResultText, value, decimals) + suffix;
 }
@@ -24,9 +28,9 @@ void Cooling::RAcalcs() {
     clearFloatFlags();
     mAlt = mAltScrollBar.position();
     mAltLabel.setText(echo(mAlt, decimalSeparator) + suffix::kMetres);
-    RAdb = store(RAdbScrollBar.position() / 10.0L);
+    RAdb = coolingTemperature(RAdbScrollBar.position());
     RAdbLabel.setText(echo(RAdb, decimalSeparator) + suffix::kCelsius);
-    RAwb = store(RAwbScrollBar.position() / 10.0L);
+    RAwb = coolingTemperature(RAwbScrollBar.position());
     RAwbLabel.setText(echo(RAwb, decimalSeparator) + suffix::kCelsius);
     kPa = store(psychro::atmosphericPressure(mAlt));
 
@@ -44,9 +48,9 @@ void Cooling::RAcalcs() {
 void Cooling::SAcalcs() {
     notify(onRecalculation, "SAcalcs");
     clearFloatFlags();
-    SAdb = store(SAdbScrollBar.position() / 10.0L);
+    SAdb = coolingTemperature(SAdbScrollBar.position());
     SAdbLabel.setText(echo(SAdb, decimalSeparator) + suffix::kCelsius);
-    SAwb = store(SAwbScrollBar.position() / 10.0L);
+    SAwb = coolingTemperature(SAwbScrollBar.position());
     SAwbLabel.setText(echo(SAwb, decimalSeparator) + suffix::kCelsius);
 
     // The supply air takes the coefficient of the return-air wet bulb.

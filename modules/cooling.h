@@ -14,6 +14,10 @@ namespace plenova {
 
 class Mixing;
 
+// A temperature slider of this page reads 0.0 to 50.0 °C: the position divided by 10, as
+// stored.
+double coolingTemperature(int position);
+
 class Cooling {
   public:
     Cooling(AltitudeSliders& altitude, const Mixing& mixing, std::string& resultText);

@@ -23,12 +23,11 @@ long double heatingMoistureContent(long double pw, long double P) {
     return (0.018L * pw) / ((P - pw) * 0.029L);
 }
 
-// A temperature slider of this page is shifted by 100 positions: position 0 is -10 °C.
+}  // namespace
+
 long double heatingTemperature(int position) {
     return (position - 100) / 10.0L;
 }
-
-}  // namespace
 
 std::string Heating::fixedText(long double value, int decimals, const char* suffix) {
     return fixedVia(ResultText, value, decimals) + suffix;

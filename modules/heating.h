@@ -13,6 +13,10 @@ namespace plenova {
 
 class Cooling;
 
+// A temperature slider of this page is shifted by 100 positions: position 0 is -10 °C. The
+// value before it is stored.
+long double heatingTemperature(int position);
+
 // The cooling page's duties as a heating recalculation reads them for its reheat figures.
 struct CoolingDuties {
     double Sload = 0;

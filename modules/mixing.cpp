@@ -12,11 +12,14 @@ namespace plenova {
 
 using namespace psychro;
 
+double mixingTemperature(int position) {
+    return store(position / 10.0L - 10);
+}
+
 namespace {
 
-// A mixing temperature slider reads -10.0 to 50.0 °C: the position divided by 10, less 10.
 double temperatureAt(const Slider& slider) {
-    return store(slider.position() / 10.0L - 10);
+    return mixingTemperature(slider.position());
 }
 
 // Every fixed-format number of this page passes through a scratch text of its own.

@@ -10,6 +10,10 @@
 
 namespace plenova {
 
+// A temperature slider of this page reads -10.0 to 50.0 °C: the position divided by 10, less
+// 10, as stored.
+double mixingTemperature(int position);
+
 class Mixing {
   public:
     explicit Mixing(AltitudeSliders& altitude);

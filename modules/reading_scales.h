@@ -9,7 +9,7 @@ namespace plenova {
 
 // position = value x 10^decimals + offset, in the unit the value label shows.
 struct ReadingScale {
-    enum class Unit { Celsius, CubicMetresPerSecond, Metres, PercentOutdoorAir };
+    enum class Unit { Celsius, CubicMetresPerSecond, Metres, PercentOutdoorAir, PercentReturnAir };
 
     Unit unit;
     int decimals;
@@ -22,6 +22,8 @@ inline constexpr ReadingScale kOffsetTemperature{ReadingScale::Unit::Celsius, 1,
 inline constexpr ReadingScale kVolumeFlow{ReadingScale::Unit::CubicMetresPerSecond, 4, 0};
 inline constexpr ReadingScale kAltitude{ReadingScale::Unit::Metres, 0, 0};
 inline constexpr ReadingScale kOutdoorAirShare{ReadingScale::Unit::PercentOutdoorAir, 0, 0};
+// The return-air share, 100 less the share slider's position: read as its own value first.
+inline constexpr ReadingScale kReturnAirShare{ReadingScale::Unit::PercentReturnAir, 0, 0};
 
 struct SliderReading {
     const char* slider;

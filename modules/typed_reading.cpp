@@ -34,7 +34,9 @@ bool consume(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
-std::string_view trimmed(std::string_view text) {
+}  // namespace
+
+std::string_view trimmedReading(std::string_view text) {
     for (bool more = true; more;) {
         more = false;
         for (std::string_view space : kSpaces) {
@@ -58,8 +60,7 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// A unit as typed, without spaces and with ASCII letters in lower case: "% OA" -> "%oa".
-std::string unitKey(std::string_view text) {
+std::string readingUnitKey(std::string_view text) {
     std::string key;
     for (std::string_view rest = text; !rest.empty();) {
         bool skipped = false;
@@ -77,6 +78,8 @@ std::string unitKey(std::string_view text) {
     }
     return key;
 }
+
+namespace {
 
 bool isAnyOf(const std::string& key, std::initializer_list<std::string_view> units) {
     for (std::string_view unit : units) {
@@ -103,6 +106,8 @@ bool unitFactor(const ReadingScale& scale, const std::string& key, unsigned long
             return isAnyOf(key, {"m"});
         case ReadingScale::Unit::PercentOutdoorAir:
             return isAnyOf(key, {"%oa", "%"});
+        case ReadingScale::Unit::PercentReturnAir:
+            return isAnyOf(key, {"%ra", "%"});
         case ReadingScale::Unit::CubicMetresPerSecond:
             if (isAnyOf(key, {"m\u00B3/s", "m3/s"})) {
                 return true;
@@ -120,6 +125,8 @@ bool unitFactor(const ReadingScale& scale, const std::string& key, unsigned long
     return false;
 }
 
+}  // namespace
+
 const char* unitSuffix(ReadingScale::Unit unit) {
     switch (unit) {
         case ReadingScale::Unit::Celsius:
@@ -130,9 +137,19 @@ const char* unitSuffix(ReadingScale::Unit unit) {
             return " m";
         case ReadingScale::Unit::PercentOutdoorAir:
             return "% OA";
+        case ReadingScale::Unit::PercentReturnAir:
+            return "% RA";
     }
     return "";
 }
+
+bool readsUnit(const ReadingScale& scale, const std::string& unitKey) {
+    unsigned long long multiplier = 1;
+    unsigned long long divisor = 1;
+    return unitFactor(scale, unitKey, multiplier, divisor);
+}
+
+namespace {
 
 // Where the exact position lies beyond its floor.
 enum class Fraction { Zero, BelowHalf, Half, AboveHalf };
@@ -164,7 +181,7 @@ std::string valueText(const ReadingScale& scale, int position, char separator,
 
 TypedReading readTyped(const ReadingScale& scale, int min, int max, std::string_view text,
                        char separator) {
-    std::string_view rest = trimmed(text);
+    std::string_view rest = trimmedReading(text);
     if (rest.empty()) {
         return {ReadingProblem::Empty};
     }
@@ -213,7 +230,7 @@ TypedReading readTyped(const ReadingScale& scale, int min, int max, std::string_
     }
     unsigned long long multiplier = 1;
     unsigned long long divisor = 1;
-    if (!unitFactor(scale, unitKey(rest), multiplier, divisor)) {
+    if (!unitFactor(scale, readingUnitKey(rest), multiplier, divisor)) {
         return {ReadingProblem::NotANumber};
     }
     if (wholeDigits > kMaxWholeDigits) {
@@ -285,6 +302,10 @@ std::string readingText(const ReadingScale& scale, int position, char separator)
 std::string rangeText(const ReadingScale& scale, int min, int max, char separator) {
     return valueText(scale, min, separator, kMinusSign, false) + " to " +
            valueText(scale, max, separator, kMinusSign, false) + unitSuffix(scale.unit);
+}
+
+std::string limitText(const ReadingScale& scale, int position, char separator) {
+    return valueText(scale, position, separator, kMinusSign, false) + unitSuffix(scale.unit);
 }
 
 std::string problemText(ReadingProblem problem, const std::string& range) {

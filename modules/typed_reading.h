@@ -35,8 +35,21 @@ std::string readingText(const ReadingScale& scale, int position, char separator)
 // The allowed range, as a bad reading names it: "−10.0 to 50.0 °C".
 std::string rangeText(const ReadingScale& scale, int min, int max, char separator);
 
+// A position as a range names it: "−10.0 °C", "25.5 °C".
+std::string limitText(const ReadingScale& scale, int position, char separator);
+
 // A short message for a bad reading: what is wrong, and the allowed range.
 std::string problemText(ReadingProblem problem, const std::string& range);
+
+// What every typed reading shares: the text without the spaces and tabs around it, and a
+// unit as typed without spaces and with ASCII letters in lower case ("% OA" -> "%oa").
+std::string_view trimmedReading(std::string_view text);
+std::string readingUnitKey(std::string_view text);
+
+// The unit as a value label shows it after the number: " °C", "% OA".
+const char* unitSuffix(ReadingScale::Unit unit);
+// Whether a unit as typed (a readingUnitKey; empty: none) is one the scale reads.
+bool readsUnit(const ReadingScale& scale, const std::string& unitKey);
 
 // The reading scale of one of the calculator's sliders; throws std::logic_error for a slider
 // that has none.

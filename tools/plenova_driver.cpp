@@ -2,6 +2,8 @@
 // line on standard input:
 //   set <SliderName> <position>   set a slider as code would (clamped; handler if changed)
 //   type <SliderName> <text>      a typed reading ("23.7 °C"), as the window's editor takes it
+//   type <LabelName> <text>       a relative humidity or dew point typed on its label ("55 %",
+//                                 "12.3 °C"), or the return-air share on "% RA"
 //   click Button1 | click Button2 press an import button
 //   save FILE | open FILE         save or open a readings file, as the window's File menu
 //   dump                          every value label as NAME=TEXT, then every slider as
@@ -25,6 +27,7 @@
 #include "core/fpenv.h"
 #include "files/readings_file.h"
 #include "modules/calculator.h"
+#include "modules/typed_label.h"
 #include "modules/typed_reading.h"
 
 namespace {
@@ -122,16 +125,25 @@ int main(int argc, char** argv) {
                 if (args.empty()) {
                     return fail("'type' takes a slider name and a reading");
                 }
-                plenova::Slider* slider = calculator.findSlider(args[0]);
-                if (slider == nullptr) {
-                    return fail("unknown slider '" + args[0] + "'");
-                }
                 // The reading is the rest of the line after the name: "23.7 °C" has a space.
                 std::istringstream again(line);
                 std::string skipped;
                 std::string typed;
                 again >> skipped >> skipped;
                 std::getline(again, typed);
+                if (plenova::takesTypedReading(args[0])) {
+                    const auto reading =
+                        plenova::readTypedLabel(calculator, args[0], typed, separator);
+                    if (reading.problem != plenova::ReadingProblem::None) {
+                        return fail(args[0] + ": " + reading.message);
+                    }
+                    calculator.findSlider(reading.slider)->setPosition(reading.position);
+                    continue;
+                }
+                plenova::Slider* slider = calculator.findSlider(args[0]);
+                if (slider == nullptr) {
+                    return fail("unknown slider '" + args[0] + "'");
+                }
                 const auto reading = plenova::readTyped(*slider, typed, separator);
                 if (reading.problem != plenova::ReadingProblem::None) {
                     return fail(args[0] + ": " +

@@ -1,12 +1,13 @@
 // The window's heaviest user events, end to end through the real widgets, offscreen: from the
-// user's input into a scroll bar (a key press) or onto an import button (a mouse click) until
-// every value label shows its new text at its new size, and on until the frame that shows them
-// has been painted. The same event on the models alone, without a window, for comparison.
+// user's input into a scroll bar (a key press), onto an import button (a mouse click) or into a
+// typed reading's editor (Enter) until every value label shows its new text at its new size,
+// and on until the frame that shows them has been painted. The same event on the models alone, without a window, for comparison.
 // Medians over many repetitions, in microseconds, against the 4 ms of one frame at 240 Hz.
 //
 //   plenova_ui_bench [REPETITIONS]      (default 300; QT_QPA_PLATFORM defaults to offscreen)
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "core/fpenv.h"
+#include "modules/typed_label.h"
 #include "ui/app/program.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_page.h"
@@ -61,12 +63,15 @@ void coolingTemperaturesAt(Calculator& calc, int position) {
 }
 
 // One user event: the state it starts from (set through the models before every repetition,
-// not timed), and the control the user works: a slider with a key, or a button.
+// not timed), and the control the user works: a slider with a key, a button, or a label that
+// takes a typed reading (its editor opened and the text typed before the clock starts; Enter
+// is the event).
 struct Event {
     const char* name;
     std::function<void(Calculator&)> prepare;
     const char* control;
     Qt::Key key = Qt::Key_unknown;  // none for a button
+    const char* typed = nullptr;    // a label's reading, applied with Enter
 };
 
 std::vector<Event> events() {
@@ -89,6 +94,14 @@ std::vector<Event> events() {
              calc.altitude.ScrollBarMAmAltitude.setPosition(0);
          },
          "ScrollBarMAmAltitude", Qt::Key_Right},
+        {"RH typed on the cooling supply air, cooling temperatures all at 50 °C",
+         [](Calculator& calc) {
+             coolingTemperaturesAt(calc, 500);
+             calc.cooling.SAwbScrollBar.setPosition(0);
+         },
+         "SArhLabel", Qt::Key_Return, "55"},
+        {"Dew point typed on the mixing return air, both streams saturated at 50 °C",
+         [](Calculator& calc) { saturateMixing(calc); }, "LabelMARAdp", Qt::Key_Return, "-20"},
         {"Import Mixing Results, cooling temperatures all at 50 °C",
          [](Calculator& calc) {
              coolingTemperaturesAt(calc, 500);
@@ -114,6 +127,11 @@ long long keyTarget(const Slider& slider, Qt::Key key) {
 
 // The event on the models alone, as the window would call them.
 void actOnModels(Calculator& calc, const Event& event) {
+    if (event.typed != nullptr) {
+        const LabelReading reading = readTypedLabel(calc, event.control, event.typed, '.');
+        calc.findSlider(reading.slider)->setPosition(reading.position);
+        return;
+    }
     if (event.key == Qt::Key_unknown) {
         std::string(event.control) == "Button1" ? calc.cooling.Button1Click()
                                                 : calc.heating.Button2Click();
@@ -180,7 +198,18 @@ class WindowBench {
         for (int i = -repetitions / 10; i < repetitions; ++i) {  // the first tenth warms up
             event.prepare(program_.calc);
             showPageOf(pages, control);
-            if (event.key != Qt::Key_unknown) {
+            QWidget* target = control;
+            if (event.typed != nullptr) {
+                // The editor opened over the label and the reading typed, not timed.
+                QTest::mouseDClick(control, Qt::LeftButton);
+                auto* editor = program_.Plenova.findChild<QLineEdit*>(control->objectName() +
+                                                                      QStringLiteral("Editor"));
+                if (editor == nullptr || !editor->isVisible()) {
+                    fail(event, "the editor did not open");
+                }
+                editor->setText(QString::fromLatin1(event.typed));
+                target = editor;
+            } else if (event.key != Qt::Key_unknown) {
                 control->setFocus(Qt::TabFocusReason);
             }
             QCoreApplication::processEvents();  // the state on the screen, painted
@@ -189,7 +218,7 @@ class WindowBench {
 
             const Clock::time_point start = Clock::now();
             if (event.key != Qt::Key_unknown) {
-                QTest::keyClick(control, event.key);
+                QTest::keyClick(target, event.key);
             } else {
                 QTest::mouseClick(control, Qt::LeftButton);
             }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "modules/calculator.h"
+#include "modules/typed_label.h"
 #include "ui/widgets/design_group_box.h"
 #include "ui/widgets/key_push_button.h"
 #include "ui/widgets/reading_editor.h"
@@ -45,6 +46,7 @@ CalculationPage::CalculationPage(const PageLayout& layout, Calculator& calc, QWi
     setFocusOrder(layout);
     limitValueLabels();
     createReadingEditors(calc);
+    createLabelEditors(calc);
 }
 
 QPushButton* CalculationPage::button(const std::string& name) const {
@@ -167,6 +169,33 @@ void CalculationPage::createReadingEditors(const Calculator& calc) {
     }
 }
 
+void CalculationPage::createLabelEditors(Calculator& calc) {
+    // After the last stop of the page's focus order: the sliders' order stays as it is.
+    QWidget* previous = lastFocusStop_;
+    for (const std::string& name : typedLabelNames()) {
+        auto* label = findChild<ValueLabel*>(QString::fromStdString(name));
+        if (label == nullptr) {
+            continue;  // on another page
+        }
+        label->acceptTyping();
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, label);
+        }
+        previous = label;
+        // Made when first opened, as the sliders' editors are.
+        const auto open = [this, label, &calc] {
+            auto* editor =
+                findChild<ReadingEditor*>(label->objectName() + QStringLiteral("Editor"));
+            if (editor == nullptr) {
+                editor = new ReadingEditor(*label, calc, this);
+            }
+            editor->open();
+        };
+        connect(label, &ValueLabel::editRequested, this, open);
+        connect(label, &ValueLabel::doubleClicked, this, open);
+    }
+}
+
 void CalculationPage::setFocusOrder(const PageLayout& layout) {
     // The sliders in table order; an import button right after the last slider of its box.
     std::vector<QWidget*> order;
@@ -187,6 +216,7 @@ void CalculationPage::setFocusOrder(const PageLayout& layout) {
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
+    lastFocusStop_ = order.empty() ? nullptr : order.back();
 }
 
 QGroupBox* CalculationPage::groupBox(const char* name) const {

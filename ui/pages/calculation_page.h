@@ -42,6 +42,9 @@ class CalculationPage : public QWidget {
     void limitValueLabels();
     // A typed-reading editor for every slider, over the label that shows its value.
     void createReadingEditors(const Calculator& calc);
+    // An editor for every label that takes a reading of its own (relative humidity, dew
+    // point, the return-air share); those labels are focus stops after the page's last one.
+    void createLabelEditors(Calculator& calc);
 
     QGroupBox* groupBox(const char* name) const;
 
@@ -49,6 +52,7 @@ class CalculationPage : public QWidget {
     std::map<std::string, QGroupBox*> groupBoxes_;
     std::vector<SliderBar*> sliders_;
     std::map<std::string, QPushButton*> buttons_;
+    QWidget* lastFocusStop_ = nullptr;
 };
 
 }  // namespace plenova

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "modules/calculator.h"
+#include "modules/typed_label.h"
 #include "ui/widgets/handler_boundary.h"
 #include "ui/widgets/slider_bar.h"
 #include "ui/widgets/value_label.h"
@@ -32,19 +33,17 @@ QWidget* focusStopAfter(QWidget* from, bool forward) {
 
 }  // namespace
 
-ReadingEditor::ReadingEditor(SliderBar& slider, ValueLabel& label, const Calculator& calc,
+ReadingEditor::ReadingEditor(ValueLabel& label, QWidget& home, const Calculator& calc,
                              QWidget* messageArea)
     : QLineEdit(label.parentWidget()),
-      slider_(slider),
       label_(label),
-      calc_(calc),
+      home_(home),
+      view_(calc),
       message_(new QLabel(messageArea)) {
-    setObjectName(slider.objectName() + QStringLiteral("Editor"));
     setFont(label.font());
     setFocusPolicy(Qt::ClickFocus);  // reached by opening it, never by Tab
     hide();
 
-    message_->setObjectName(objectName() + QStringLiteral("Message"));
     message_->setTextFormat(Qt::PlainText);
     message_->setFont(label.font());
     message_->setAutoFillBackground(true);
@@ -55,12 +54,60 @@ ReadingEditor::ReadingEditor(SliderBar& slider, ValueLabel& label, const Calcula
     message_->hide();
 }
 
+ReadingEditor::ReadingEditor(SliderBar& slider, ValueLabel& label, const Calculator& calc,
+                             QWidget* messageArea)
+    : ReadingEditor(label, slider, calc, messageArea) {
+    slider_ = &slider;
+    setObjectName(slider.objectName() + QStringLiteral("Editor"));
+    message_->setObjectName(objectName() + QStringLiteral("Message"));
+}
+
+ReadingEditor::ReadingEditor(ValueLabel& label, Calculator& calc, QWidget* messageArea)
+    : ReadingEditor(label, label, calc, messageArea) {
+    calc_ = &calc;
+    setObjectName(label.objectName() + QStringLiteral("Editor"));
+    message_->setObjectName(objectName() + QStringLiteral("Message"));
+}
+
+QString ReadingEditor::startText() const {
+    const char separator = view_.decimalSeparator();
+    if (slider_ != nullptr) {
+        return QString::fromStdString(readingText(slider_->model(), separator));
+    }
+    return QString::fromStdString(
+        labelReadingText(view_, label_.objectName().toStdString(), separator));
+}
+
+ReadingEditor::Reading ReadingEditor::read() const {
+    const char separator = view_.decimalSeparator();
+    const std::string typed = text().toStdString();
+    Reading reading;
+    if (slider_ != nullptr) {
+        const TypedReading result = readTyped(slider_->model(), typed, separator);
+        reading.slider = &slider_->model();
+        reading.position = result.position;
+        if (result.problem != ReadingProblem::None) {
+            reading.problem =
+                QString::fromStdString(problemText(slider_->model(), result.problem, separator));
+        }
+        return reading;
+    }
+    const LabelReading result =
+        readTypedLabel(*calc_, label_.objectName().toStdString(), typed, separator);
+    reading.slider = calc_->findSlider(result.slider);
+    reading.position = result.position;
+    if (result.problem != ReadingProblem::None) {
+        reading.problem = QString::fromStdString(result.message);
+    }
+    return reading;
+}
+
 void ReadingEditor::open() {
     if (open_) {
         return;
     }
     open_ = true;
-    setText(QString::fromStdString(readingText(slider_.model(), calc_.decimalSeparator())));
+    setText(startText());
     opened_ = text();
     placeOverLabel();
     label_.hide();
@@ -120,11 +167,11 @@ void ReadingEditor::focusOutEvent(QFocusEvent* event) {
         close(Then::LeaveFocus);
         return;
     }
-    const TypedReading reading =
-        readTyped(slider_.model(), text().toStdString(), calc_.decimalSeparator());
+    Reading reading;
+    const bool read = runHandler(this, [&] { reading = this->read(); });
     close(Then::LeaveFocus);  // a bad reading changes nothing
-    if (reading.problem == ReadingProblem::None) {
-        runHandler(this, [&] { slider_.model().setPosition(reading.position); });
+    if (read && reading.problem.isEmpty()) {
+        runHandler(this, [&] { reading.slider->setPosition(reading.position); });
     }
 }
 
@@ -132,14 +179,16 @@ void ReadingEditor::commit(Then then) {
     if (!open_) {
         return;
     }
-    const TypedReading reading =
-        readTyped(slider_.model(), text().toStdString(), calc_.decimalSeparator());
-    if (reading.problem != ReadingProblem::None) {
+    Reading reading;
+    if (!runHandler(this, [&] { reading = read(); })) {
+        return;
+    }
+    if (!reading.problem.isEmpty()) {
         showProblem(reading.problem);
         return;
     }
     close(then);
-    runHandler(this, [&] { slider_.model().setPosition(reading.position); });
+    runHandler(this, [&] { reading.slider->setPosition(reading.position); });
 }
 
 void ReadingEditor::close(Then then) {
@@ -150,13 +199,13 @@ void ReadingEditor::close(Then then) {
     QWidget* target = nullptr;
     switch (then) {
         case Then::BackToSlider:
-            target = &slider_;
+            target = &home_;
             break;
         case Then::NextStop:
-            target = focusStopAfter(&slider_, true);
+            target = focusStopAfter(&home_, true);
             break;
         case Then::PreviousStop:
-            target = focusStopAfter(&slider_, false);
+            target = focusStopAfter(&home_, false);
             break;
         case Then::LeaveFocus:
             break;
@@ -167,9 +216,8 @@ void ReadingEditor::close(Then then) {
     hide();
 }
 
-void ReadingEditor::showProblem(ReadingProblem problem) {
-    message_->setText(
-        QString::fromStdString(problemText(slider_.model(), problem, calc_.decimalSeparator())));
+void ReadingEditor::showProblem(const QString& problem) {
+    message_->setText(problem);
     message_->adjustSize();
     // Below the editor, kept inside the page; above it where the page ends first.
     QWidget* area = message_->parentWidget();

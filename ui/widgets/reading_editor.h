@@ -1,7 +1,8 @@
 // The one-line editor that opens in place of a slider's value label, for a reading typed
-// off an instrument instead of a slider moved to it. Enter applies, Escape cancels, Tab
-// applies and moves on; losing the focus applies a changed text and drops a bad one. A
-// reading goes through the slider model's setter, as any move does.
+// off an instrument instead of a slider moved to it, and in place of a label that takes a
+// reading of its own (a relative humidity, a dew point, the return-air share). Enter applies,
+// Escape cancels, Tab applies and moves on; losing the focus applies a changed text and drops a bad
+// one. A reading goes through the slider model's setter, as any move does.
 #pragma once
 
 #include <QLineEdit>
@@ -13,6 +14,7 @@ class QLabel;
 namespace plenova {
 
 class Calculator;
+class Slider;
 class SliderBar;
 class ValueLabel;
 
@@ -23,8 +25,11 @@ class ReadingEditor : public QLineEdit {
     // below the editor wherever the label stands (the page).
     ReadingEditor(SliderBar& slider, ValueLabel& label, const Calculator& calc,
                   QWidget* messageArea);
+    // The editor of a label that takes a reading of its own (a relative humidity, a dew
+    // point, the return-air share): the reading moves the slider it names, found on `page`.
+    ReadingEditor(ValueLabel& label, Calculator& calc, QWidget* messageArea);
 
-    // Shows the slider's current reading over the label, selected, with the focus.
+    // Shows the current reading over the label, selected, with the focus.
     void open();
     bool isOpen() const { return open_; }
     // What the editor says about the last bad reading; empty while there is none.
@@ -38,15 +43,27 @@ class ReadingEditor : public QLineEdit {
   private:
     enum class Then { BackToSlider, NextStop, PreviousStop, LeaveFocus };
 
+    // A typed text read: the slider to move and where, or why not.
+    struct Reading {
+        Slider* slider = nullptr;
+        int position = 0;
+        QString problem;  // empty when the reading is good
+    };
+
+    ReadingEditor(ValueLabel& label, QWidget& home, const Calculator& calc, QWidget* messageArea);
+    Reading read() const;
+    QString startText() const;
     // Applies the text when it is a reading and closes; else shows why and stays open.
     void commit(Then then);
     void close(Then then);
-    void showProblem(ReadingProblem problem);
+    void showProblem(const QString& problem);
     void placeOverLabel();
 
-    SliderBar& slider_;
+    SliderBar* slider_ = nullptr;  // the slider's editor
+    Calculator* calc_ = nullptr;   // the label's editor
     ValueLabel& label_;
-    const Calculator& calc_;
+    QWidget& home_;  // where the focus goes back to, and Tab moves on from
+    const Calculator& view_;
     QLabel* message_;
     QString opened_;  // the text as the editor opened
     bool open_ = false;

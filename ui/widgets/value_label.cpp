@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace plenova {
 
@@ -33,6 +36,33 @@ bool ValueLabel::event(QEvent* event) {
 void ValueLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     QLabel::mouseDoubleClickEvent(event);
     Q_EMIT doubleClicked();
+}
+
+void ValueLabel::acceptTyping() {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ValueLabel::keyPressEvent(QKeyEvent* event) {
+    if (focusPolicy() != Qt::NoFocus &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+         event->key() == Qt::Key_F2)) {
+        event->accept();
+        Q_EMIT editRequested();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ValueLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        // Outlined like a focused slider: the keys act on it.
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
 }
 
 void ValueLabel::setRoom(int pixels) {

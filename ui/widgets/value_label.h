@@ -19,16 +19,24 @@ class ValueLabel : public QLabel {
     ValueLabel(Label& model, const QFont& font, QWidget* parent);
     ~ValueLabel() override;
 
+    // Makes the label a focus stop that takes a typed reading of its own: Enter or F2 asks
+    // for the editor, and the focused label is outlined.
+    void acceptTyping();
+
     // The width the text may take; 0: no limit.
     void setRoom(int pixels);
     int room() const { return room_; }
 
   Q_SIGNALS:
     void doubleClicked();
+    // Enter or F2 on a label that takes typing.
+    void editRequested();
 
   protected:
     bool event(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void showText(const std::string& text);
