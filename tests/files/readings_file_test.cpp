@@ -203,6 +203,28 @@ TEST_F(ReadingsFile, EveryBadFileIsNamedWithItsProblemAndChangesNothing) {
     }
 }
 
+// Every version other than 1 is refused with its own number; those whose lower 32 bits are 1
+// catch a version narrowed to an int on the way.
+class OtherVersion : public ReadingsFile, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OtherVersion, IsRefusedByItsNumber) {
+    const std::string version = GetParam();
+    const std::string text = setEntry("version", version)(good);
+    ASSERT_NE(text.find("\"version\": " + version + ","), std::string::npos);
+    const QString path = writeFile(dir, "unit.plenova", QByteArray::fromStdString(text));
+    expectRefused(path, "it is of version " + version + ", and this program reads version 1 only");
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OtherVersion,
+                         ::testing::Values("0", "2", "-1", "10", "4294967297", "-4294967295",
+                                           "9223372036854775807"),
+                         [](const auto& info) {
+                             const std::string version = info.param;
+                             std::string name = version[0] == '-' ? "Minus" : "V";
+                             name += version[0] == '-' ? version.substr(1) : version;
+                             return name;
+                         });
+
 TEST_F(ReadingsFile, PathsThatAreNoReadableFileAreRefused) {
     expectRefused(dir.path(), "it is a folder, not a file");
     expectRefused(dir.filePath("nowhere.plenova"), "there is no such file");
