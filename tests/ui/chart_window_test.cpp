@@ -2,8 +2,11 @@
 // under the mouse, and writing PNG, SVG and PDF files through the one renderer.
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -273,6 +276,73 @@ class ChartWindowTest : public ProgramTest {
         const QString words = report_test::pdfText(path);
         QVERIFY(words.contains(QStringLiteral("Psychrometric chart")));
         QVERIFY(words.contains(QStringLiteral("Bypass factor 0.06")));
+    }
+
+    // "Save as…" asks before it replaces a file, about the name with the extension added: a
+    // name typed without one replaced chart_noext.png unasked. Cancel leaves the file; Replace
+    // writes the chart. A name with another extension gets the error box naming the three.
+    void saveAsAsksAboutTheNameWithItsExtension() {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QStringLiteral("chart_noext.png"));
+        QFile earlier(existing);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        ChartWindow* window = openChart();
+        auto* saveAs = window->findChild<QPushButton*>(QStringLiteral("ChartSaveAs"));
+        QVERIFY(saveAs != nullptr);
+
+        // The name typed into the dialog's name box, as the user would, PNG chosen.
+        auto typeName = [&](const QString& typed) {
+            watchdog->expectModal([typed](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog != nullptr);
+                auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(nameBox != nullptr);
+                nameBox->setText(typed);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+        };
+        for (const bool replace : {false, true}) {
+            SeenModal question;
+            typeName(dir.filePath(QStringLiteral("chart_noext")));
+            watchdog->expectModal([&question, replace](QWidget* modal) {
+                record(question)(modal);
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box != nullptr);
+                if (replace) {
+                    for (QAbstractButton* button : box->buttons()) {
+                        if (box->buttonRole(button) == QMessageBox::AcceptRole) {
+                            button->click();
+                        }
+                    }
+                }
+            });
+            saveAs->click();
+            QVERIFY(waitForExpectedModals(*watchdog));
+            QVERIFY(question.seen);
+            QCOMPARE(question.title, QStringLiteral("Kelvaro Plenova"));
+            QVERIFY2(question.text.startsWith(QStringLiteral("\"chart_noext.png\" already exists")),
+                     qPrintable(question.text));
+            QFile after(existing);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            const QByteArray bytes = after.readAll();
+            if (replace) {
+                QVERIFY(bytes.startsWith("\x89PNG"));
+            } else {
+                QCOMPARE(bytes, QByteArray("earlier"));
+            }
+        }
+
+        SeenModal refused;
+        typeName(dir.filePath(QStringLiteral("chart.jpg")));
+        watchdog->expectModal(record(refused));
+        saveAs->click();
+        QVERIFY(waitForExpectedModals(*watchdog));
+        QCOMPARE(refused.icon, QMessageBox::Critical);
+        QCOMPARE(refused.text, QStringLiteral("\"chart.jpg\" cannot be saved: the file name must "
+                                              "end in .png, .svg or .pdf."));
+        QCOMPARE(filesUnder(dir.path()), QStringList{existing});
+        QVERIFY(watchdog->unexpected().isEmpty());
     }
 
     void unwritablePath_data() {
