@@ -68,18 +68,6 @@ ino_t inodeOf(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
-// Fills the file system at `folder` to the last byte with a file of its own.
-bool fill(const QString& folder) {
-    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return false;
-    }
-    const QByteArray block(512, 'f');
-    while (filler.write(block) == block.size()) {
-    }
-    return filler.size() > 0;
-}
-
 // The two kinds of file this layer writes, each with what its refusal starts with.
 struct Writer {
     const char* name;
@@ -160,7 +148,7 @@ TEST_P(FailedSave, AFullDiskKeepsTheEarlierFile) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
     file.close();
-    ASSERT_TRUE(fill(disk.path()));
+    ASSERT_TRUE(disk.fillUp());
     const FileOutcome outcome = GetParam().save(calc, path);
     EXPECT_FALSE(outcome.ok);
     expectRefusedAndKept(outcome.message, disk.path(), path, "No space left on device");

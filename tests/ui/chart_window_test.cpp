@@ -16,6 +16,7 @@
 #include "chart/chart_scene.h"
 #include "modules/calculator.h"
 #include "report_test_support.h"
+#include "small_file_system.h"
 #include "ui/chart/chart_picture.h"
 #include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
@@ -343,6 +344,41 @@ class ChartWindowTest : public ProgramTest {
                                               "end in .png, .svg or .pdf."));
         QCOMPARE(filesUnder(dir.path()), QStringList{existing});
         QVERIFY(watchdog->unexpected().isEmpty());
+    }
+
+    // A disk that fills up while the chart is written: the error box says so, and the earlier
+    // file of that name stays byte for byte, with nothing left beside it.
+    void fullDiskKeepsTheEarlierFile_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"chart.png", "chart.svg", "chart.pdf"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+    void fullDiskKeepsTheEarlierFile() {
+        QFETCH(QString, name);
+        plenova::testing::SmallFileSystem disk("size=16k,mode=0700");
+        if (!disk.mounted()) {
+            QSKIP("a tmpfs cannot be mounted here (the test needs root)");
+        }
+        const QString path = disk.filePath(name);
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        QVERIFY(disk.fillUp());
+        const QStringList before = filesUnder(disk.path());
+
+        ChartWindow* window = openChart();
+        SeenModal seen;
+        watchdog->expectModal(record(seen));
+        window->saveTo(path);
+        QVERIFY(waitForExpectedModals(*watchdog));
+        QCOMPARE(seen.text, QStringLiteral("The chart could not be saved as \"%1\": it cannot be "
+                                           "written (No space left on device).")
+                                .arg(path));
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), QByteArray("earlier"));
+        QCOMPARE(filesUnder(disk.path()), before);
     }
 
     void unwritablePath_data() {

@@ -29,6 +29,18 @@ class SmallFileSystem {
     QString path() const { return dir_.path(); }
     QString filePath(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
+    // Fills it to the last byte with a file named "filler".
+    bool fillUp() {
+        QFile filler(filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            return false;
+        }
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        return filler.size() > 0;
+    }
+
     // Nothing on it can be created, changed or removed any more, by root neither.
     bool remountReadOnly() {
         return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs",
