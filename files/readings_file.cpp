@@ -73,6 +73,11 @@ std::string readAtMost(const QString& path, QByteArray& bytes) {
     if (std::string problem = notARegularFile(status.st_mode); !problem.empty()) {
         return problem;
     }
+    // A regular file is read as any other: a mandatory lock makes the reading wait, not fail.
+    if (const int flags = ::fcntl(fd, F_GETFL);
+        flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return cannotRead(errno);
+    }
     const char* tooLarge = "it is larger than 1 MiB, far larger than any readings file";
     if (status.st_size > kLargestReadingsFile) {
         return tooLarge;
