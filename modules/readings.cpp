@@ -72,6 +72,20 @@ std::string outOfRange(const Slider& slider, int position) {
     return text;
 }
 
+// "the reading of Cooling, return-air dry bulb is missing (RAdbScrollBar)"
+std::string missing(const Slider& slider) {
+    const SliderReading* reading = sliderReading(slider.name());
+    if (reading == nullptr) {
+        return "the reading of the slider " + quoted(slider.name()) + " is missing";
+    }
+    std::string text = "the reading of ";
+    text += reading->reading;
+    text += " is missing (";
+    text += slider.name();
+    text += ")";
+    return text;
+}
+
 std::string checkPositions(Calculator& calc, const std::map<std::string, int>& positions) {
     for (const auto& [name, position] : positions) {
         if (calc.findSlider(name) == nullptr) {
@@ -81,7 +95,7 @@ std::string checkPositions(Calculator& calc, const std::map<std::string, int>& p
     for (const Slider* slider : calc.sliders()) {
         const auto found = positions.find(slider->name());
         if (found == positions.end()) {
-            return "the reading of the slider " + quoted(slider->name()) + " is missing";
+            return missing(*slider);
         }
         if (found->second < slider->min() || found->second > slider->max()) {
             return outOfRange(*slider, found->second);

@@ -77,7 +77,7 @@ std::vector<BadFile> badFiles() {
         {"VersionAsText", setEntry("version", "\"1\""),
          "the entry \"version\" should be a whole number but is a text"},
         {"MissingSlider", removeLineOf("RAdbScrollBar"),
-         "the reading of the slider \"RAdbScrollBar\" is missing"},
+         "the reading of Cooling, return-air dry bulb is missing (RAdbScrollBar)"},
         {"UnknownSlider", replaceText("\"RAdbScrollBar\"", "\"RAdbScrollbar\""),
          "it holds a reading for an unknown slider \"RAdbScrollbar\""},
         // A position out of range reads as the page would show it, with the slider's name.
