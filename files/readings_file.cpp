@@ -1,7 +1,12 @@
 #include "files/readings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 #include "files/whole_file_write.h"
@@ -16,24 +21,69 @@ FileOutcome cannotOpen(const QString& path, const std::string& problem) {
     return {false, "The readings file " + shownPath(path) + " cannot be opened: " + problem + "."};
 }
 
-// The file's bytes, or the problem with it.
-std::string readAtMost(const QString& path, QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return "there is no such file";
+// What a path that is no regular file is, in words; empty for a regular file. A pipe, a
+// socket or a device would block the reading or never end, so none of them is opened.
+std::string notARegularFile(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return {};
     }
-    if (info.isDir()) {
+    if (S_ISDIR(mode)) {
         return "it is a folder, not a file";
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (S_ISFIFO(mode)) {
+        return "it is a named pipe, not a file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "it is a socket, not a file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "it is a device, not a file";
+    }
+    return "it is not a regular file";
+}
+
+std::string cannotRead(int error) {
+    return "it cannot be read (" + QString::fromLocal8Bit(std::strerror(error)).toStdString() + ")";
+}
+
+// The file's bytes, or the problem with it. The type is checked before the file is opened,
+// and again on what was opened (the path may have been replaced in between); the open never
+// waits for a writer.
+std::string readAtMost(const QString& path, QByteArray& bytes) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        return errno == ENOENT ? "there is no such file" : cannotRead(errno);
+    }
+    if (std::string problem = notARegularFile(status.st_mode); !problem.empty()) {
+        return problem;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return cannotRead(errno);
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return "it cannot be read (" + file.errorString().toStdString() + ")";
     }
+    if (::fstat(fd, &status) != 0) {
+        return cannotRead(errno);
+    }
+    if (std::string problem = notARegularFile(status.st_mode); !problem.empty()) {
+        return problem;
+    }
+    // A regular file is read as any other: a mandatory lock makes the reading wait, not fail.
+    if (const int flags = ::fcntl(fd, F_GETFL);
+        flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return cannotRead(errno);
+    }
     const char* tooLarge = "it is larger than 1 MiB, far larger than any readings file";
-    if (file.size() > kLargestReadingsFile) {
+    if (status.st_size > kLargestReadingsFile) {
         return tooLarge;
     }
-    // Read one byte past the limit: a device or a pipe reports no size.
+    // Read one byte past the limit: the file may have grown since its size was taken, and a
+    // file of the kernel's reports no size.
     bytes = file.read(kLargestReadingsFile + 1);
     if (file.error() != QFileDevice::NoError) {
         return "it cannot be read (" + file.errorString().toStdString() + ")";

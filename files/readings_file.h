@@ -12,11 +12,14 @@ namespace plenova {
 // No readings file comes near this; anything larger is not one.
 inline constexpr qint64 kLargestReadingsFile = 1024 * 1024;
 
-// Reads, checks and applies a readings file. A file that cannot be read or fails a check
-// changes nothing: the message names the file and the problem.
+// Reads, checks and applies a readings file. Only a regular file is read: a folder, a named
+// pipe, a socket or a device is refused at once, and the open never waits for a writer. A file
+// that cannot be read or fails a check changes nothing: the message names the file and the
+// problem.
 FileOutcome openReadingsFile(const QString& path, Calculator& calc);
 
-// Saves the session's readings; an earlier file stays whole when the save fails.
+// Saves the session's readings through writeWholeFile: an earlier file stays byte for byte when
+// the save fails, and the message says why.
 FileOutcome saveReadingsFile(const QString& path, Calculator& calc);
 
 }  // namespace plenova

@@ -29,6 +29,7 @@ struct SliderReading {
     const char* slider;
     const char* valueLabel;  // the label that shows the slider's value
     ReadingScale scale;
+    const char* reading;  // what a technician calls it: "Cooling, return-air dry bulb"
 };
 
 // All 18 sliders, page by page in focus order.

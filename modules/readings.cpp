@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "modules/reading_scales.h"
+#include "modules/typed_reading.h"
+
 namespace plenova {
 
 namespace {
@@ -49,6 +52,40 @@ std::string quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+// "Cooling, return-air dry bulb: 999.9 °C is outside 0.0 to 50.0 °C (RAdbScrollBar)": the
+// reading as the page shows it, and the slider's name for whoever edited the file by hand.
+std::string outOfRange(const Slider& slider, int position) {
+    const SliderReading* reading = sliderReading(slider.name());
+    if (reading == nullptr) {
+        return "the slider " + quoted(slider.name()) + " stands at " + std::to_string(position) +
+               ", outside its range of " + std::to_string(slider.min()) + " to " +
+               std::to_string(slider.max());
+    }
+    std::string text = reading->reading;
+    text += ": ";
+    text += positionText(reading->scale, position, '.');
+    text += " is outside ";
+    text += rangeText(reading->scale, slider.min(), slider.max(), '.');
+    text += " (";
+    text += slider.name();
+    text += ")";
+    return text;
+}
+
+// "the reading of Cooling, return-air dry bulb is missing (RAdbScrollBar)"
+std::string missing(const Slider& slider) {
+    const SliderReading* reading = sliderReading(slider.name());
+    if (reading == nullptr) {
+        return "the reading of the slider " + quoted(slider.name()) + " is missing";
+    }
+    std::string text = "the reading of ";
+    text += reading->reading;
+    text += " is missing (";
+    text += slider.name();
+    text += ")";
+    return text;
+}
+
 std::string checkPositions(Calculator& calc, const std::map<std::string, int>& positions) {
     for (const auto& [name, position] : positions) {
         if (calc.findSlider(name) == nullptr) {
@@ -58,12 +95,10 @@ std::string checkPositions(Calculator& calc, const std::map<std::string, int>& p
     for (const Slider* slider : calc.sliders()) {
         const auto found = positions.find(slider->name());
         if (found == positions.end()) {
-            return "the reading of the slider " + quoted(slider->name()) + " is missing";
+            return missing(*slider);
         }
         if (found->second < slider->min() || found->second > slider->max()) {
-            return "the slider " + quoted(slider->name()) + " stands at " +
-                   std::to_string(found->second) + ", outside its range of " +
-                   std::to_string(slider->min()) + " to " + std::to_string(slider->max());
+            return outOfRange(*slider, found->second);
         }
     }
     const int altitude = positions.at(calc.altitude.ScrollBarMAmAltitude.name());

@@ -299,6 +299,10 @@ std::string readingText(const ReadingScale& scale, int position, char separator)
     return valueText(scale, position, separator, "-", true) + unitSuffix(scale.unit);
 }
 
+std::string positionText(const ReadingScale& scale, int position, char separator) {
+    return valueText(scale, position, separator, kMinusSign, false) + unitSuffix(scale.unit);
+}
+
 std::string rangeText(const ReadingScale& scale, int min, int max, char separator) {
     return valueText(scale, min, separator, kMinusSign, false) + " to " +
            valueText(scale, max, separator, kMinusSign, false) + unitSuffix(scale.unit);

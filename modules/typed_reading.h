@@ -32,6 +32,9 @@ TypedReading readTyped(const Slider& slider, std::string_view text, char separat
 // A position as the reading the editor starts from: "25.5 °C", "0.1837 m³/s", "25% OA".
 std::string readingText(const ReadingScale& scale, int position, char separator);
 
+// A position as the range names its ends, with every decimal: "999.9 °C", "−5.0 °C".
+std::string positionText(const ReadingScale& scale, int position, char separator);
+
 // The allowed range, as a bad reading names it: "−10.0 to 50.0 °C".
 std::string rangeText(const ReadingScale& scale, int min, int max, char separator);
 

@@ -6,6 +6,8 @@
 //                                 "12.3 °C"), or the return-air share on "% RA"
 //   click Button1 | click Button2 press an import button
 //   save FILE | open FILE         save or open a readings file, as the window's File menu
+//   export FILE                   Export Values: the values CSV, as the window's File menu
+//   title <text>                  the report's page title, as typed into its box
 //   dump                          every value label as NAME=TEXT, then every slider as
 //                                 NAME=POSITION, each group sorted by name
 //   chart                         what the chart's legend shows, as NAME=TEXT lines: each
@@ -14,7 +16,7 @@
 // Blank lines and lines starting with '#' are skipped. A bad line is reported on standard
 // error with its number and ends the run with status 2. An error raised inside a handler is
 // reported on standard error the way the window's error box would show it, and the run goes on;
-// so is a readings file that cannot be saved or opened.
+// so is a file that cannot be saved, opened or exported, and the run then ends with status 1.
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -26,9 +28,11 @@
 #include "chart/chart_scene.h"
 #include "core/fpenv.h"
 #include "files/readings_file.h"
+#include "files/values_export.h"
 #include "modules/calculator.h"
 #include "modules/typed_label.h"
 #include "modules/typed_reading.h"
+#include "ui/window/screen_values.h"
 
 namespace {
 
@@ -89,6 +93,7 @@ int main(int argc, char** argv) {
 
     std::string line;
     int lineNumber = 0;
+    bool fileFailed = false;
     while (std::getline(std::cin, line)) {
         ++lineNumber;
         std::istringstream words(line);
@@ -170,17 +175,24 @@ int main(int argc, char** argv) {
                     std::cout << name << '=' << text << '\n';
                 }
                 std::cout.flush();
-            } else if (command == "save" || command == "open") {
+            } else if (command == "save" || command == "open" || command == "export") {
                 if (rest.empty()) {
                     return fail("'" + command + "' takes a file name");
                 }
                 const QString file = QString::fromStdString(rest);
                 const plenova::FileOutcome outcome =
                     command == "save" ? plenova::saveReadingsFile(file, calculator)
-                                      : plenova::openReadingsFile(file, calculator);
+                    : command == "open"
+                        ? plenova::openReadingsFile(file, calculator)
+                        : plenova::exportValuesFile(file, plenova::screenValues(calculator));
                 if (!outcome.ok) {
                     std::cerr << "line " << lineNumber << ": " << outcome.message << '\n';
+                    fileFailed = true;
                 }
+            } else if (command == "title") {
+                // The rest of the line as it stands, spaces and all; empty clears the box.
+                const auto at = line.find("title") + 5;
+                calculator.EditQRtitle.setText(at < line.size() ? line.substr(at + 1) : "");
             } else if (command == "dump") {
                 if (!args.empty()) {
                     return fail("'dump' takes no arguments");
@@ -194,5 +206,5 @@ int main(int argc, char** argv) {
             std::cerr << "line " << lineNumber << ": " << error.what() << ".\n";
         }
     }
-    return 0;
+    return fileFailed ? 1 : 0;
 }

@@ -2,12 +2,23 @@
 // a good one restores the session it was saved from. Saving replaces a file whole.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <functional>
+#include <thread>
 
 #include "core/fpenv.h"
 #include "files/readings_file.h"
 #include "files_test_support.h"
+#include "small_file_system.h"
 
 namespace plenova {
 namespace {
@@ -66,15 +77,24 @@ std::vector<BadFile> badFiles() {
         {"VersionAsText", setEntry("version", "\"1\""),
          "the entry \"version\" should be a whole number but is a text"},
         {"MissingSlider", removeLineOf("RAdbScrollBar"),
-         "the reading of the slider \"RAdbScrollBar\" is missing"},
+         "the reading of Cooling, return-air dry bulb is missing (RAdbScrollBar)"},
         {"UnknownSlider", replaceText("\"RAdbScrollBar\"", "\"RAdbScrollbar\""),
          "it holds a reading for an unknown slider \"RAdbScrollbar\""},
+        // A position out of range reads as the page would show it, with the slider's name.
         {"PositionAboveRange", setEntry("ScrollBarMApercent", "101"),
-         "the slider \"ScrollBarMApercent\" stands at 101, outside its range of 0 to 100"},
+         "Mixing, outdoor-air share: 101% OA is outside 0 to 100% OA (ScrollBarMApercent)"},
         {"PositionBelowRange", setEntry("ScrollBarMAVol", "0"),
-         "the slider \"ScrollBarMAVol\" stands at 0, outside its range of 1 to 200000"},
+         "Mixing, mixed-air total volume: 0.0000 m\u00B3/s is outside 0.0001 to 20.0000 "
+         "m\u00B3/s (ScrollBarMAVol)"},
         {"PositionBeyondEveryNumber", setEntry("RAvolScrollBar", "18446744073709551615"),
-         "the slider \"RAvolScrollBar\" stands at 2147483647, outside its range of 0 to 200000"},
+         "Cooling, return-air volume: 214748.3647 m\u00B3/s is outside 0.0000 to 20.0000 "
+         "m\u00B3/s (RAvolScrollBar)"},
+        {"TemperatureAboveRange", setEntry("RAdbScrollBar", "9999"),
+         "Cooling, return-air dry bulb: 999.9 \u00B0C is outside 0.0 to 50.0 \u00B0C "
+         "(RAdbScrollBar)"},
+        {"OffsetTemperatureBelowRange", setEntry("ScrollBarHeatSupplyAirDryBulb", "-1"),
+         "Heating, supply-air dry bulb: \u221210.1 \u00B0C is outside \u221210.0 to 50.0 "
+         "\u00B0C (ScrollBarHeatSupplyAirDryBulb)"},
         {"AltitudesDiffer", setEntry("mAltScrollBar", "0"),
          "the three altitude sliders stand at different altitudes"},
         {"WetBulbAboveDryBulb", setEntry("ScrollBarMAOAwb", "600"),
@@ -183,13 +203,79 @@ TEST_F(ReadingsFile, EveryBadFileIsNamedWithItsProblemAndChangesNothing) {
     }
 }
 
+// Every version other than 1 is refused with its own number; those whose lower 32 bits are 1
+// catch a version narrowed to an int on the way.
+class OtherVersion : public ReadingsFile, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OtherVersion, IsRefusedByItsNumber) {
+    const std::string version = GetParam();
+    const std::string text = setEntry("version", version)(good);
+    ASSERT_NE(text.find("\"version\": " + version + ","), std::string::npos);
+    const QString path = writeFile(dir, "unit.plenova", QByteArray::fromStdString(text));
+    expectRefused(path, "it is of version " + version + ", and this program reads version 1 only");
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OtherVersion,
+                         ::testing::Values("0", "2", "-1", "10", "4294967297", "-4294967295",
+                                           "9223372036854775807"),
+                         [](const auto& info) {
+                             const std::string version = info.param;
+                             std::string name = version[0] == '-' ? "Minus" : "V";
+                             name += version[0] == '-' ? version.substr(1) : version;
+                             return name;
+                         });
+
 TEST_F(ReadingsFile, PathsThatAreNoReadableFileAreRefused) {
     expectRefused(dir.path(), "it is a folder, not a file");
     expectRefused(dir.filePath("nowhere.plenova"), "there is no such file");
-    // A device reports no size: the reading stops one byte past the limit.
-    expectRefused("/dev/zero", kLong);
+    // A device is never read: /dev/zero would never end, a terminal would wait for a line.
+    expectRefused("/dev/zero", "it is a device, not a file");
+    expectRefused("/dev/null", "it is a device, not a file");
     // A file that opens but cannot be read (the kernel refuses reading this one at its start).
     expectRefused("/proc/self/mem", "it cannot be read (Input/output error)");
+}
+
+TEST_F(ReadingsFile, ANamedPipeIsRefusedAtOnceWithoutAWriter) {
+    const QString path = dir.filePath("unit.plenova");
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+    // Should the open wait for a writer, the watchdog becomes one after a while, so that the
+    // test fails instead of hanging.
+    std::atomic<bool> done = false;
+    std::atomic<bool> rescued = false;
+    std::thread watchdog([&] {
+        for (int tenths = 0; tenths < 100 && !done; ++tenths) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!done) {
+            rescued = true;
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    });
+    expectRefused(path, "it is a named pipe, not a file");
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(rescued) << "the open waited for a writer";
+}
+
+TEST_F(ReadingsFile, ASocketIsRefused) {
+    // A short path of its own: a socket's path holds at most 107 bytes.
+    QTemporaryDir shortDir(QStringLiteral("/tmp/plenova-XXXXXX"));
+    ASSERT_TRUE(shortDir.isValid());
+    const QString path = shortDir.filePath("unit.plenova");
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(static_cast<std::size_t>(name.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    expectRefused(path, "it is a socket, not a file");
+    ::close(fd);
 }
 
 TEST_F(ReadingsFile, SavingReplacesTheFileWholeAndLeavesNothingBeside) {
@@ -222,6 +308,36 @@ TEST_F(ReadingsFile, AnUnwritablePathIsNamedAndAnEarlierFileStays) {
     EXPECT_EQ(outcome.message, "The readings cannot be saved to \"" +
                                    QDir::toNativeSeparators(dir.path()).toStdString() +
                                    "\": it is a folder.");
+
+    // An earlier file in a folder that takes no new file. Root writes into any folder whatever
+    // its mode, so for root the folder is a file system mounted read-only.
+    SmallFileSystem disk("size=64k,mode=0700");
+    const bool mounted = disk.mounted();
+    if (!mounted && ::geteuid() == 0) {
+        GTEST_SKIP() << "root, and no file system can be mounted read-only";
+    }
+    const QString folder = mounted ? disk.path() : dir.path();
+    const QString path = QDir(folder).filePath("unit.plenova");
+    const QByteArray earlier = QByteArray::fromStdString(good);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    const QByteArray folderName = QFile::encodeName(folder);
+    ASSERT_TRUE(mounted ? disk.remountReadOnly() : ::chmod(folderName.constData(), 0500) == 0);
+    outcome = saveReadingsFile(path, calc);
+    if (!mounted) {
+        ::chmod(folderName.constData(), 0700);
+    }
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message.rfind("The readings cannot be saved to \"" +
+                                        QDir::toNativeSeparators(path).toStdString() +
+                                        "\": it cannot be written (",
+                                    0),
+              0u)
+        << outcome.message;
+    EXPECT_EQ(readFile(path).toStdString(), earlier.toStdString()) << "the earlier file changed";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"unit.plenova"});
 }
 
 }  // namespace

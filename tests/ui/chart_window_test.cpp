@@ -2,8 +2,11 @@
 // under the mouse, and writing PNG, SVG and PDF files through the one renderer.
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 #include "chart/chart_scene.h"
 #include "modules/calculator.h"
 #include "report_test_support.h"
+#include "small_file_system.h"
 #include "ui/chart/chart_picture.h"
 #include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
@@ -273,6 +277,108 @@ class ChartWindowTest : public ProgramTest {
         const QString words = report_test::pdfText(path);
         QVERIFY(words.contains(QStringLiteral("Psychrometric chart")));
         QVERIFY(words.contains(QStringLiteral("Bypass factor 0.06")));
+    }
+
+    // "Save as…" asks before it replaces a file, about the name with the extension added: a
+    // name typed without one replaced chart_noext.png unasked. Cancel leaves the file; Replace
+    // writes the chart. A name with another extension gets the error box naming the three.
+    void saveAsAsksAboutTheNameWithItsExtension() {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QStringLiteral("chart_noext.png"));
+        QFile earlier(existing);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        ChartWindow* window = openChart();
+        auto* saveAs = window->findChild<QPushButton*>(QStringLiteral("ChartSaveAs"));
+        QVERIFY(saveAs != nullptr);
+
+        // The name typed into the dialog's name box, as the user would, PNG chosen.
+        auto typeName = [&](const QString& typed) {
+            watchdog->expectModal([typed](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog != nullptr);
+                auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(nameBox != nullptr);
+                nameBox->setText(typed);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+        };
+        for (const bool replace : {false, true}) {
+            SeenModal question;
+            typeName(dir.filePath(QStringLiteral("chart_noext")));
+            watchdog->expectModal([&question, replace](QWidget* modal) {
+                record(question)(modal);
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box != nullptr);
+                if (replace) {
+                    for (QAbstractButton* button : box->buttons()) {
+                        if (box->buttonRole(button) == QMessageBox::AcceptRole) {
+                            button->click();
+                        }
+                    }
+                }
+            });
+            saveAs->click();
+            QVERIFY(waitForExpectedModals(*watchdog));
+            QVERIFY(question.seen);
+            QCOMPARE(question.title, QStringLiteral("Kelvaro Plenova"));
+            QVERIFY2(question.text.startsWith(QStringLiteral("\"chart_noext.png\" already exists")),
+                     qPrintable(question.text));
+            QFile after(existing);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            const QByteArray bytes = after.readAll();
+            if (replace) {
+                QVERIFY(bytes.startsWith("\x89PNG"));
+            } else {
+                QCOMPARE(bytes, QByteArray("earlier"));
+            }
+        }
+
+        SeenModal refused;
+        typeName(dir.filePath(QStringLiteral("chart.jpg")));
+        watchdog->expectModal(record(refused));
+        saveAs->click();
+        QVERIFY(waitForExpectedModals(*watchdog));
+        QCOMPARE(refused.icon, QMessageBox::Critical);
+        QCOMPARE(refused.text, QStringLiteral("\"chart.jpg\" cannot be saved: the file name must "
+                                              "end in .png, .svg or .pdf."));
+        QCOMPARE(filesUnder(dir.path()), QStringList{existing});
+        QVERIFY(watchdog->unexpected().isEmpty());
+    }
+
+    // A disk that fills up while the chart is written: the error box says so, and the earlier
+    // file of that name stays byte for byte, with nothing left beside it.
+    void fullDiskKeepsTheEarlierFile_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"chart.png", "chart.svg", "chart.pdf"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+    void fullDiskKeepsTheEarlierFile() {
+        QFETCH(QString, name);
+        plenova::testing::SmallFileSystem disk("size=16k,mode=0700");
+        if (!disk.mounted()) {
+            QSKIP("a tmpfs cannot be mounted here (the test needs root)");
+        }
+        const QString path = disk.filePath(name);
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        QVERIFY(disk.fillUp());
+        const QStringList before = filesUnder(disk.path());
+
+        ChartWindow* window = openChart();
+        SeenModal seen;
+        watchdog->expectModal(record(seen));
+        window->saveTo(path);
+        QVERIFY(waitForExpectedModals(*watchdog));
+        QCOMPARE(seen.text, QStringLiteral("The chart could not be saved as \"%1\": it cannot be "
+                                           "written (No space left on device).")
+                                .arg(path));
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), QByteArray("earlier"));
+        QCOMPARE(filesUnder(disk.path()), before);
     }
 
     void unwritablePath_data() {

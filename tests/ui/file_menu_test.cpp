@@ -1,12 +1,19 @@
 // The File menu's readings items through the real window, offscreen: New, Open…, Save,
 // Save As… and Export Values…, their file dialogs and error boxes, and a file named on the
 // command line of the real program.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "files/readings_file.h"
 #include "modules/readings.h"
@@ -160,6 +167,64 @@ class FileMenuTest : public ProgramTest {
                                 .arg(QDir::toNativeSeparators(path)));
         QCOMPARE(screen(), before);
         QVERIFY(program->Plenova.fileCommands().currentFile().isEmpty());
+    }
+
+    // A named pipe with no writer is refused at once, the way Open… and `plenova FILE` open a
+    // file; an open that waited for a writer is freed by the rescue thread, and fails the test.
+    void aNamedPipeIsRefusedAtOnce() {
+        const QString path = dir.filePath(QStringLiteral("unit.plenova"));
+        const QByteArray name = QFile::encodeName(path);
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        std::atomic<bool> done = false;
+        std::atomic<bool> rescued = false;
+        std::thread rescue([&] {
+            for (int tenths = 0; tenths < 100 && !done; ++tenths) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            if (!done) {
+                rescued = true;
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+            }
+        });
+        SeenModal seen;
+        expectErrorBox(seen);
+        const bool opened = program->Plenova.fileCommands().openFile(path);
+        const bool boxShown = waitForExpectedModals(*watchdog);
+        done = true;
+        rescue.join();
+        QVERIFY(!rescued);
+        QVERIFY(!opened);
+        QVERIFY(boxShown);
+        QCOMPARE(seen.text, QStringLiteral("The readings file \"%1\" cannot be opened: it is a "
+                                           "named pipe, not a file.")
+                                .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(screen(), start);
+    }
+
+    // Save As… asks before it replaces a file, about the name with ".plenova" added; Cancel
+    // leaves the earlier file as it was and the session without a file.
+    void saveAsAsksBeforeReplacingTheNameWithItsSuffix() {
+        const QString existing = dir.filePath(QStringLiteral("unit.plenova"));
+        QFile earlier(existing);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        changeReadings(4);
+        chooseInNextDialog(dir.filePath(QStringLiteral("unit")));
+        SeenModal question;
+        watchdog->expectModal(record(question));  // closed: Cancel
+        item("SaveAs")->trigger();
+        QVERIFY(waitForExpectedModals(*watchdog));
+        QCOMPARE(question.title, QStringLiteral("Kelvaro Plenova"));
+        QVERIFY2(question.text.startsWith(QStringLiteral("\"unit.plenova\" already exists")),
+                 qPrintable(question.text));
+        QFile after(existing);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), QByteArray("earlier"));
+        QVERIFY(program->Plenova.fileCommands().currentFile().isEmpty());
+        QVERIFY(watchdog->unexpected().isEmpty());
     }
 
     void exportValues() {

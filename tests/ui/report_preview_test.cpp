@@ -11,6 +11,7 @@
 #include "core/fpenv.h"
 #include "modules/calculator.h"
 #include "report_test_support.h"
+#include "small_file_system.h"
 #include "ui/report/print_page.h"
 #include "ui/report/report_preview.h"
 
@@ -143,6 +144,35 @@ class ReportPreviewTest : public report_test::PrintPageTest {
         preview.savePdfTo(path);
         QCOMPARE(filesUnder(dir_->path()), QStringList{path});
         QCOMPARE(report_test::pdfPageCount(path), 1);
+    }
+
+    // A disk that fills up while the PDF is written: the error box says so, and the earlier
+    // file of that name stays byte for byte, with nothing left beside it.
+    void fullDiskKeepsTheEarlierFile() {
+        plenova::testing::SmallFileSystem disk("size=16k,mode=0700");
+        if (!disk.mounted()) {
+            QSKIP("a tmpfs cannot be mounted here (the test needs root)");
+        }
+        const QString path = disk.filePath(QStringLiteral("report.pdf"));
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        QVERIFY(disk.fillUp());
+        const QStringList before = filesUnder(disk.path());
+
+        ReportPreview preview(ReportPage::capture(calc_->report), page_);
+        preview.savePdfTo(path);
+
+        const auto boxes = watchdog_.take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text,
+                 QStringLiteral("The report could not be saved as \"%1\": it cannot be written "
+                                "(No space left on device).")
+                     .arg(path));
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), QByteArray("earlier"));
+        QCOMPARE(filesUnder(disk.path()), before);
     }
 
     void unwritablePath_data() {

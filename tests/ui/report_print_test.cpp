@@ -2,6 +2,7 @@
 // cups-pdf queue, so that each job comes back as a PDF to read. Each job is found by the id the
 // server logs for it, never by looking for new files: the output folder may hold any number of
 // earlier jobs, and none of them is touched.
+#include <signal.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <cerrno>
 #include <cstring>
 
@@ -112,6 +114,49 @@ class ReportPrintTest : public report_test::PrintPageTest {
             QTest::qWait(200);
         }
         return std::nullopt;
+    }
+
+    // The server's configuration with `extra` at its end, reloaded (SIGHUP); waits until the
+    // server answers again.
+    bool reconfigure(const QString& extra) {
+        const QString conf = QDir(cupsDir_).filePath(QStringLiteral("cupsd.conf"));
+        QFile file(conf);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        const QString marker = QStringLiteral("# test addition\n");
+        text = text.section(marker, 0, 0);
+        if (!extra.isEmpty()) {
+            text += marker + extra;
+        }
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(text.toUtf8()) < 0) {
+            return false;
+        }
+        file.close();
+        QFile pidFile(QDir(cupsDir_).filePath(QStringLiteral("cupsd.pid")));
+        if (!pidFile.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        const pid_t pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
+        if (pid <= 0 || ::kill(pid, SIGHUP) != 0) {
+            return false;
+        }
+        QTest::qWait(500);  // the server closes its socket before it reads the configuration
+        return QTest::qWaitFor(
+            [] { return QProcess::execute(QStringLiteral("lpstat"), {QStringLiteral("-r")}) == 0; },
+            30000);
+    }
+
+    // The queue's jobs that have not completed, as lpstat lists them.
+    static QStringList jobsNotCompleted() {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("PDF")});
+        lpstat.waitForFinished(60000);
+        return QString::fromLocal8Bit(lpstat.readAllStandardOutput())
+            .split(u'\n', Qt::SkipEmptyParts);
     }
 
     // Every file of the temporary folder the program was given.
@@ -322,6 +367,26 @@ class ReportPrintTest : public report_test::PrintPageTest {
         QCOMPARE(job->title, title);
         QCOMPARE(report_test::pdfPageCount(job->pdf), 1);
         QVERIFY(report_test::pdfText(job->pdf).contains(title));
+    }
+
+    // The server takes the job but refuses its document, the submission's last step (a request
+    // larger than the server's MaxRequestSize): the error box names the printer, the job is
+    // cancelled, and nothing is left waiting in the queue or reaches it.
+    void refusedDocumentShowsTheErrorBoxAndLeavesNoJob() {
+        QVERIFY(reconfigure(QStringLiteral("MaxRequestSize 4k\n")));
+        const qsizetype logLines = pageLogLines().size();
+        page_->PrintClick();
+        const auto boxes = watchdog_.take();
+        const QStringList waiting = jobsNotCompleted();
+        QVERIFY(reconfigure(QString()));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().windowTitle, QStringLiteral("Kelvaro Plenova"));
+        QVERIFY2(boxes.first().text.startsWith(QStringLiteral("Printing on \"PDF\" failed: ")),
+                 qPrintable(boxes.first().text));
+        QCOMPARE(waiting, QStringList());
+        QTest::qWait(1000);  // time enough for a job to be logged
+        QCOMPARE(pageLogLines().size(), logLines);
+        QCOMPARE(temporaryFiles(), QStringList());
     }
 
     // The print server is gone after "Print" was offered: the submission reports it, by the

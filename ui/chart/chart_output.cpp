@@ -7,10 +7,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <stdexcept>
 
+#include "files/whole_file_write.h"
 #include "ui/chart/chart_picture.h"
 #include "ui/print/cups_job.h"
 
@@ -78,12 +78,10 @@ QByteArray chartPdf(const ChartPicture& picture) {
 }
 
 void saveChart(const ChartPicture& picture, const QString& path, ChartFileFormat format) {
-    // QSaveFile writes beside the target and renames only once everything is written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw saveFailure(path, file.errorString());
-    }
-    bool written = true;
+    // The whole file is made in memory, then written through the one checked path that
+    // replaces the target only once every byte is on the disk.
+    QByteArray bytes;
+    bool made = true;
     switch (format) {
         case ChartFileFormat::Png: {
             QImage image((kPageSize * kPngScale).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -93,35 +91,39 @@ void saveChart(const ChartPicture& picture, const QString& path, ChartFileFormat
                 painter.scale(kPngScale, kPngScale);
                 picture.paint(painter, QRectF(QPointF(), kPageSize));
             }
-            written = image.save(&file, "PNG");
+            QBuffer buffer(&bytes);
+            made = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
             break;
         }
         case ChartFileFormat::Svg: {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
             QSvgGenerator svg;
-            svg.setOutputDevice(&file);
+            svg.setOutputDevice(&buffer);
             svg.setSize(kPageSize.toSize());
             svg.setViewBox(QRectF(QPointF(), kPageSize));
             svg.setResolution(96);
             svg.setTitle(kTitle);
             svg.setDescription(kCreator);
             QPainter painter;
-            written = painter.begin(&svg);
-            if (written) {
+            made = painter.begin(&svg);
+            if (made) {
                 picture.paint(painter, QRectF(QPointF(), kPageSize));
-                written = painter.end();
+                made = painter.end();
             }
             break;
         }
         case ChartFileFormat::Pdf:
-            written = file.write(chartPdf(picture)) >= 0;
+            bytes = chartPdf(picture);
             break;
     }
-    if (!written) {
-        file.cancelWriting();
-        throw saveFailure(path, file.errorString());
+    if (!made || bytes.isEmpty()) {
+        throw saveFailure(path, QStringLiteral("it could not be drawn"));
     }
-    if (!file.commit()) {
-        throw saveFailure(path, file.errorString());
+    const std::string problem =
+        writeWholeFile(path, std::string_view(bytes.constData(), bytes.size()));
+    if (!problem.empty()) {
+        throw saveFailure(path, QString::fromStdString(problem));
     }
 }
 

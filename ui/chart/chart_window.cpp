@@ -15,6 +15,7 @@
 #include "ui/print/cups_job.h"
 #include "ui/report/report_output.h"
 #include "ui/widgets/handler_boundary.h"
+#include "ui/widgets/save_question.h"
 
 namespace plenova {
 
@@ -89,20 +90,23 @@ void ChartWindow::followPage(int index) {
 
 void ChartWindow::saveAs() {
     QString filter;
-    QString path = QFileDialog::getSaveFileName(
+    // The question before a replacement comes once the extension is added, below.
+    const QString chosen = QFileDialog::getSaveFileName(
         this, tr("Save chart as"), QDir::home().filePath(QStringLiteral("psychrometric-chart.png")),
-        kFileFilters, &filter);
-    if (path.isEmpty()) {
+        kFileFilters, &filter, QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty()) {
         return;
     }
-    ChartFileFormat format;
-    if (!chartFileFormat(path, format)) {
-        // No known suffix: the chosen filter's.
-        path += filter.contains(QStringLiteral("svg"))   ? QStringLiteral(".svg")
-                : filter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf")
-                                                         : QStringLiteral(".png");
+    // No extension: the chosen filter's.
+    const QString appended = filter.contains(QStringLiteral("svg"))   ? QStringLiteral("svg")
+                             : filter.contains(QStringLiteral("pdf")) ? QStringLiteral("pdf")
+                                                                      : QStringLiteral("png");
+    const QString path = confirmedSavePath(
+        this, chosen, {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")},
+        appended, OtherExtension::Refuse);
+    if (!path.isEmpty()) {
+        saveTo(path);
     }
-    saveTo(path);
 }
 
 void ChartWindow::saveTo(const QString& path) {

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
-#include <QSaveFile>
 #include <stdexcept>
 
+#include "files/whole_file_write.h"
 #include "ui/print/cups_job.h"
 #include "ui/report/report_page.h"
 #include "ui/report/report_template.h"
@@ -80,18 +80,10 @@ QString withPdfSuffix(const QString& path) {
 
 void savePdf(const ReportPage& page, const QString& path) {
     const QByteArray pdf = reportPdf(page);
-    // QSaveFile writes beside the target and renames only once everything is written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw saveFailure(path, file.errorString());
-    }
-    if (file.write(pdf) != pdf.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw saveFailure(path, reason);
-    }
-    if (!file.commit()) {
-        throw saveFailure(path, file.errorString());
+    // Replaces the target only once every byte is on the disk.
+    const std::string problem = writeWholeFile(path, std::string_view(pdf.constData(), pdf.size()));
+    if (!problem.empty()) {
+        throw saveFailure(path, QString::fromStdString(problem));
     }
 }
 

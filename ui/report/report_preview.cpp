@@ -14,6 +14,7 @@
 #include "ui/report/report_template.h"
 #include "ui/widgets/handler_boundary.h"
 #include "ui/widgets/key_push_button.h"
+#include "ui/widgets/save_question.h"
 
 namespace plenova {
 
@@ -105,10 +106,17 @@ void ReportPreview::saveAsPdf() {
         tr("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // Asked below about the name with ".pdf" at its end, the one that is written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    savePdfTo(withPdfSuffix(dialog.selectedFiles().constFirst()));
+    const QString path =
+        confirmedSavePath(this, dialog.selectedFiles().constFirst(), {QStringLiteral("pdf")},
+                          QStringLiteral("pdf"), OtherExtension::Append);
+    if (!path.isEmpty()) {
+        savePdfTo(path);
+    }
 }
 
 void ReportPreview::savePdfTo(const QString& path) {

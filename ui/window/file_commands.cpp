@@ -7,6 +7,7 @@
 #include "modules/calculator.h"
 #include "modules/readings.h"
 #include "ui/widgets/handler_boundary.h"
+#include "ui/widgets/save_question.h"
 #include "ui/window/screen_values.h"
 
 namespace plenova {
@@ -95,6 +96,8 @@ QString FileCommands::chooseFile(Purpose purpose) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilter(readings ? kReadingsFilter : kValuesFilter);
         dialog.setDefaultSuffix(readings ? QStringLiteral("plenova") : QStringLiteral("csv"));
+        // Asked below, about the name that is written.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (readings && !currentFile_.isEmpty()) {
             dialog.selectFile(currentFile_);
         }
@@ -105,7 +108,13 @@ QString FileCommands::chooseFile(Purpose purpose) {
     if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (purpose == Purpose::Open) {
+        return chosen;
+    }
+    const QString extension =
+        purpose == Purpose::Save ? QStringLiteral("plenova") : QStringLiteral("csv");
+    return confirmedSavePath(&window_, chosen, {extension}, extension, OtherExtension::Keep);
 }
 
 }  // namespace plenova

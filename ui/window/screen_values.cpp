@@ -4,6 +4,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "files/csv_cell.h"
 #include "modules/calculator.h"
 #include "ui/pages/page_layout.h"
 
@@ -90,7 +91,7 @@ std::vector<ValueRow> screenValues(Calculator& calc) {
     for (const PageLayout* page : {&mixingLayout(), &coolingLayout(), &heatingLayout()}) {
         addPage(rows, *page, calc);
     }
-    rows.push_back({"Print", "", "Page Title", calc.EditQRtitle.text(), "", ""});
+    rows.push_back({"Print", "", "Page Title", inertCsvText(calc.EditQRtitle.text()), "", ""});
     return rows;
 }
 
