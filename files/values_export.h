@@ -15,9 +15,9 @@ struct ValueRow {
     std::string page;
     std::string group;
     std::string caption;
-    std::string text;   // exactly as shown
-    std::string value;  // the number of the text with a full stop; empty for a placeholder
-    std::string unit;   // the unit as shown after the number
+    std::string text;     // exactly as shown
+    std::string value{};  // the number of the text with a full stop; empty for a placeholder
+    std::string unit{};   // the unit as shown after the number
 };
 
 // The number and the unit of a value label's text, for a spreadsheet: "25,5 °C" gives "25.5"

@@ -32,7 +32,7 @@
 #include "modules/calculator.h"
 #include "modules/typed_label.h"
 #include "modules/typed_reading.h"
-#include "ui/window/screen_values.h"
+#include "ui/pages/screen_values.h"
 
 namespace {
 

@@ -162,15 +162,17 @@ TEST(DriverReadings, TitleAndExportWriteTheValuesWithAnInertTitle) {
     EXPECT_EQ(run.err, "");
     const std::string csv = fileBytes(file);
     std::remove(file.c_str());
-    ASSERT_EQ(csv.rfind("\xEF\xBB\xBF\"page\",\"group\",\"caption\",\"text\"\r\n", 0), 0u);
+    ASSERT_EQ(
+        csv.rfind("\xEF\xBB\xBF\"page\",\"group\",\"caption\",\"text\",\"value\",\"unit\"\r\n", 0),
+        0u);
     const std::string titleRow =
-        "\"Print\",\"\",\"Page Title\",\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"\r\n";
+        "\"Print\",\"\",\"Page Title\",\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",\"\",\"\"\r\n";
     ASSERT_GE(csv.size(), titleRow.size());
     EXPECT_EQ(csv.substr(csv.size() - titleRow.size()), titleRow);
     // The program's own texts stay as shown, a leading minus too.
     const std::string outdoor = run.dumped().at("LabelMAOAdb");
     ASSERT_EQ(outdoor.rfind('-', 0), 0u) << outdoor;
-    EXPECT_NE(csv.find(",\"" + outdoor + "\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",\"" + outdoor + "\",\"-10\",\"°C\"\r\n"), std::string::npos) << csv;
     EXPECT_EQ(csv.find("\"'-"), std::string::npos);
 }
 

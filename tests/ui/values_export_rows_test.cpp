@@ -5,7 +5,7 @@
 
 #include "core/fpenv.h"
 #include "modules/calculator.h"
-#include "ui/window/screen_values.h"
+#include "ui/pages/screen_values.h"
 
 using namespace plenova;
 

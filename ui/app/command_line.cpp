@@ -15,9 +15,9 @@
 #include "ui/app/program.h"
 #include "ui/chart/chart_output.h"
 #include "ui/chart/chart_picture.h"
+#include "ui/pages/screen_values.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_page.h"
-#include "ui/window/screen_values.h"
 
 namespace plenova {
 

@@ -7,6 +7,7 @@
 
 #include "modules/calculator.h"
 #include "modules/typed_label.h"
+#include "ui/widgets/design_fonts.h"
 #include "ui/widgets/design_group_box.h"
 #include "ui/widgets/key_push_button.h"
 #include "ui/widgets/reading_editor.h"

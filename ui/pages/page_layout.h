@@ -1,4 +1,5 @@
-// The design of a calculation page as data: where every group box, caption, value label,
+// The design of a calculation page as data, without the toolkit (the values export reads it
+// headless): where every group box, caption, value label,
 // slider and import button stands. Positions are pixels inside the parent group box (the
 // group boxes themselves inside the page's white panel). Texts and ranges are not here: the
 // value labels and sliders take them from their models.
@@ -6,7 +7,7 @@
 
 #include <vector>
 
-#include "ui/widgets/design_fonts.h"
+#include "ui/widgets/font_weight.h"
 
 namespace plenova {
 

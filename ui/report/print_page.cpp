@@ -10,6 +10,7 @@
 
 #include "modules/calculator.h"
 #include "ui/report/report_miniature.h"
+#include "ui/widgets/design_fonts.h"
 #include "ui/widgets/handler_boundary.h"
 #include "ui/widgets/key_push_button.h"
 

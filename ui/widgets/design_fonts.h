@@ -4,9 +4,9 @@
 
 #include <QFont>
 
-namespace plenova {
+#include "ui/widgets/font_weight.h"
 
-enum class Weight { Regular, Bold };
+namespace plenova {
 
 // Arial 8 pt (Liberation Sans where Arial itself is not installed).
 QFont arial8(Weight weight = Weight::Regular);

@@ -6,9 +6,9 @@
 #include "files/values_export.h"
 #include "modules/calculator.h"
 #include "modules/readings.h"
+#include "ui/pages/screen_values.h"
 #include "ui/widgets/handler_boundary.h"
 #include "ui/widgets/save_question.h"
-#include "ui/window/screen_values.h"
 
 namespace plenova {
 

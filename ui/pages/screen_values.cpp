@@ -1,4 +1,4 @@
-#include "ui/window/screen_values.h"
+#include "ui/pages/screen_values.h"
 
 #include <algorithm>
 #include <cstring>
