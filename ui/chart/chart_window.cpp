@@ -1,7 +1,9 @@
 #include "ui/chart/chart_window.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +25,13 @@ namespace {
 const QString kWindowTitle = QStringLiteral("Psychrometric Chart");
 const QString kFileFilters =
     QStringLiteral("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
+const QString kFileName = QStringLiteral("psychrometric-chart.png");
+
+// The folder a chart was last saved in, for as long as the program runs.
+QString& lastChartFolder() {
+    static QString folder;
+    return folder;
+}
 
 }  // namespace
 
@@ -66,6 +75,14 @@ ChartWindow::ChartWindow(Calculator& calc, QTabWidget* pages, QWidget* parent)
     connect(save_, &QPushButton::clicked, this, &ChartWindow::saveAs);
     connect(print_, &QPushButton::clicked, this, &ChartWindow::printChartClick);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    // Escape and Ctrl+W close it, as Escape closes the preview and the About box.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* closing = new QAction(this);
+        closing->setShortcut(keys);
+        connect(closing, &QAction::triggered, this, &QWidget::close);
+        addAction(closing);
+    }
     if (pages != nullptr) {
         connect(pages, &QTabWidget::currentChanged, this, &ChartWindow::followPage);
         followPage(pages->currentIndex());
@@ -87,11 +104,25 @@ void ChartWindow::followPage(int index) {
     }
 }
 
+void ChartWindow::setReadingsFile(std::function<QString()> currentFile) {
+    readingsFile_ = std::move(currentFile);
+}
+
+QString ChartWindow::saveStartPath() const {
+    const QString readings = readingsFile_ ? readingsFile_() : QString();
+    if (!readings.isEmpty()) {
+        return QFileInfo(readings).absoluteDir().filePath(kFileName);
+    }
+    if (!lastChartFolder().isEmpty()) {
+        return QDir(lastChartFolder()).filePath(kFileName);
+    }
+    return QDir::home().filePath(kFileName);
+}
+
 void ChartWindow::saveAs() {
     QString filter;
-    QString path = QFileDialog::getSaveFileName(
-        this, tr("Save chart as"), QDir::home().filePath(QStringLiteral("psychrometric-chart.png")),
-        kFileFilters, &filter);
+    QString path = QFileDialog::getSaveFileName(this, tr("Save chart as"), saveStartPath(),
+                                                kFileFilters, &filter);
     if (path.isEmpty()) {
         return;
     }
@@ -113,12 +144,19 @@ void ChartWindow::saveTo(const QString& path) {
                                          .arg(path)
                                          .toStdString());
         }
-        saveChart(view_->picture(), path, format);
+        lastChartFolder() = QFileInfo(path).absolutePath();
+        const ChartHeading heading =
+            todaysHeading(QString::fromStdString(calc_.report.QRLabelPageTitle.text()));
+        saveChart(view_->picture(), path, format, &heading);
     });
 }
 
 void ChartWindow::printChartClick() {
-    runHandler(this, [&] { printChart(view_->picture(), kWindowTitle); });
+    runHandler(this, [&] {
+        const ChartHeading heading =
+            todaysHeading(QString::fromStdString(calc_.report.QRLabelPageTitle.text()));
+        printChart(view_->picture(), kWindowTitle, &heading);
+    });
 }
 
 }  // namespace plenova
