@@ -56,26 +56,31 @@ bool LabelBoard::clearOfLines(const Box& box) const {
                         [&](const Segment& line) { return crosses(line, box); });
 }
 
-int LabelBoard::place(const std::vector<Box>& candidates) {
-    const auto first = [&](auto&& acceptable) {
-        for (std::size_t i = 0; i < candidates.size(); ++i) {
-            if (isFree(candidates[i]) && acceptable(candidates[i])) {
-                return static_cast<int>(i);
+int LabelBoard::place(const std::vector<Box>& candidates, std::size_t groupSize) {
+    const std::size_t group = groupSize == 0 ? candidates.size() : groupSize;
+    for (std::size_t begin = 0; begin < candidates.size(); begin += group) {
+        const std::size_t end = std::min(candidates.size(), begin + group);
+        const auto first = [&](auto&& acceptable) {
+            for (std::size_t i = begin; i < end; ++i) {
+                if (isFree(candidates[i]) && acceptable(candidates[i])) {
+                    return static_cast<int>(i);
+                }
             }
+            return -1;
+        };
+        int chosen = first([&](const Box& b) { return clearOfMarkers(b) && clearOfLines(b); });
+        if (chosen < 0) {
+            chosen = first([&](const Box& b) { return clearOfMarkers(b); });
         }
-        return -1;
-    };
-    int chosen = first([&](const Box& b) { return clearOfMarkers(b) && clearOfLines(b); });
-    if (chosen < 0) {
-        chosen = first([&](const Box& b) { return clearOfMarkers(b); });
+        if (chosen < 0) {
+            chosen = first([](const Box&) { return true; });
+        }
+        if (chosen >= 0) {
+            occupy(candidates[static_cast<std::size_t>(chosen)]);
+            return chosen;
+        }
     }
-    if (chosen < 0) {
-        chosen = first([](const Box&) { return true; });
-    }
-    if (chosen >= 0) {
-        occupy(candidates[static_cast<std::size_t>(chosen)]);
-    }
-    return chosen;
+    return -1;
 }
 
 std::vector<Box> placesAround(double x, double y, double w, double h, double gap, double step,

@@ -49,9 +49,11 @@ class LabelBoard {
     bool isFree(const Box& box) const;
 
     // The index of the first candidate that is free and clear of markers and lines; failing
-    // that, the first free one clear of markers; then the first free one. The chosen box is
-    // occupied. -1, occupying nothing, when no candidate is free.
-    int place(const std::vector<Box>& candidates);
+    // that, the first free one clear of markers; then the first free one. With a group size,
+    // the candidates are taken a group at a time (nearer places before farther ones), each
+    // group in those three passes. The chosen box is occupied. -1, occupying nothing, when no
+    // candidate is free.
+    int place(const std::vector<Box>& candidates, std::size_t groupSize = 0);
 
   private:
     bool clearOfMarkers(const Box& box) const;

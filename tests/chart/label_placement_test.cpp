@@ -43,6 +43,20 @@ TEST(LabelBoard, PrefersAPlaceClearOfMarkersAndLines) {
     EXPECT_EQ(board.place(candidates), 0);
 }
 
+// In groups, a nearer place on a line comes before a farther place clear of it.
+TEST(LabelBoard, GroupsKeepNearerPlacesFirst) {
+    const std::vector<Box> candidates = {
+        {40, 45, 20, 10},  // near, struck through by the line
+        {40, 70, 20, 10},  // farther, clear
+    };
+    LabelBoard grouped(kFrame);
+    grouped.avoid(Segment{0, 50, 100, 50});
+    EXPECT_EQ(grouped.place(candidates, 1), 0);
+    LabelBoard whole(kFrame);
+    whole.avoid(Segment{0, 50, 100, 50});
+    EXPECT_EQ(whole.place(candidates), 1);
+}
+
 struct CrossCase {
     std::string name;
     Segment segment;

@@ -29,6 +29,7 @@ constexpr double kLeftMargin = 16;
 constexpr double kRightAxis = 52;
 constexpr double kBottomAxis = 44;
 constexpr double kGap = 8;
+constexpr int kTagRings = 40;  // enough for every tag to find room round a crowded corner
 
 const QColor kSaturationColour(0x1a, 0x3e, 0x7a);
 const QColor kRelativeHumidityColour(0x6c, 0x8e, 0xbf);
@@ -223,8 +224,12 @@ const QImage& ChartGrid::imageFor(const chart::ChartScene& scene, const QRectF& 
         QPainter painter(&image_);
         painter.translate(-area.topLeft());
         const ChartPicture picture(scene, ChartPage::Mixing);
-        picture.paintGrid(painter, area);
+        texts_.clear();
+        picture.paintGrid(painter, area, &texts_);
         painter.resetTransform();
+        for (DrawnText& t : texts_) {
+            t.box.translate(area.topLeft());
+        }
         labels_ = picture.gridLabels(painter, area);
         ++renders_;
     }
@@ -257,6 +262,11 @@ void ChartPicture::paint(QPainter& painter, const QRectF& area, ChartGrid* grid,
     if (grid != nullptr) {
         painter.drawImage(area.topLeft(),
                           grid->imageFor(scene_, area, painter.device()->devicePixelRatioF()));
+        if (texts != nullptr) {
+            for (const DrawnText& t : grid->texts()) {
+                texts->push_back({t.text, painter.transform().mapRect(t.box), t.inPlot});
+            }
+        }
         paintProcesses(painter, area, grid->labels(), texts);
     } else {
         paintGrid(painter, area, texts);
@@ -552,9 +562,11 @@ void ChartPicture::paintProcesses(QPainter& painter, const QRectF& area,
         const QFontMetricsF metrics(f);
         const double w = metrics.horizontalAdvance(label) + 2;
         const double h = metrics.height();
-        const std::vector<chart::Box> places =
-            chart::placesAround(centre.x(), centre.y(), w, h, radius + 1, h * 0.8, 12, preferred);
-        int chosen = board.place(places);
+        const std::vector<chart::Box> places = chart::placesAround(
+            centre.x(), centre.y(), w, h, radius + 1, h * 0.8, kTagRings, preferred);
+        // Two rings at a time: a place a little farther out, clear of the lines, comes before
+        // one on a line.
+        const int chosen = board.place(places, 16);
         if (chosen < 0) {
             // Every place is taken: the tag still shows, inside the frame, beside its point.
             const QRectF frame = textFrame(plot);

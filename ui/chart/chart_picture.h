@@ -47,11 +47,14 @@ class ChartGrid {
     const QImage& imageFor(const chart::ChartScene& scene, const QRectF& area, qreal pixelRatio);
     // The grid lines' values with their places, for the grid last rendered.
     const std::vector<GridLabel>& labels() const { return labels_; }
+    // The texts drawn into the image.
+    const std::vector<DrawnText>& texts() const { return texts_; }
     int renderCount() const { return renders_; }
 
   private:
     QImage image_;
     std::vector<GridLabel> labels_;
+    std::vector<DrawnText> texts_;
     QRectF area_;
     qreal pixelRatio_ = 0;
     double pressure_ = 0;
@@ -68,7 +71,7 @@ class ChartPicture {
 
     // Draws the whole picture into `area`: title block, plot with grid and processes, legend.
     // With a grid, the grid comes from its image (screen painters only). With `texts`, every
-    // text drawn is added to it.
+    // text drawn is added to it (the grid's as they were drawn into its image).
     void paint(QPainter& painter, const QRectF& area, ChartGrid* grid = nullptr,
                std::vector<DrawnText>* texts = nullptr) const;
 
