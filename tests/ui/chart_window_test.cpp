@@ -230,6 +230,13 @@ class ChartWindowTest : public ProgramTest {
         QTRY_VERIFY(view->paintCount() > paints);
         QCOMPARE(QString::fromStdString(scene().pressureText), QStringLiteral("90.011 kPa"));
         QCOMPARE(view->grid().renderCount(), gridRenders + 1);
+
+        // Back to sea level: that grid is still kept.
+        paints = view->paintCount();
+        userMoves("mAltScrollBar", 0);
+        QTRY_VERIFY(view->paintCount() > paints);
+        QCOMPARE(QString::fromStdString(scene().pressureText), QStringLiteral("101.325 kPa"));
+        QCOMPARE(view->grid().renderCount(), gridRenders + 1);
     }
 
     // The read-out at the point of the start return air, 25.5 °C and 0.0100604 kg/kg, shows

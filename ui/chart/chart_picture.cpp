@@ -210,30 +210,44 @@ QLineF leader(const QPointF& centre, double radius, const QRectF& box) {
 
 }  // namespace
 
-const QImage& ChartGrid::imageFor(const chart::ChartScene& scene, const QRectF& area,
-                                  qreal pixelRatio) {
-    if (image_.isNull() || area != area_ || pixelRatio != pixelRatio_ ||
-        scene.pressure != pressure_ || scene.range.xMax != xMax_) {
-        area_ = area;
-        pixelRatio_ = pixelRatio;
-        pressure_ = scene.pressure;
-        xMax_ = scene.range.xMax;
-        const QSize size((area.size() * pixelRatio).toSize());
-        image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        image_.setDevicePixelRatio(pixelRatio);
-        QPainter painter(&image_);
-        painter.translate(-area.topLeft());
-        const ChartPicture picture(scene, ChartPage::Mixing);
-        texts_.clear();
-        picture.paintGrid(painter, area, &texts_);
-        painter.resetTransform();
-        for (DrawnText& t : texts_) {
-            t.box.translate(area.topLeft());
-        }
-        labels_ = picture.gridLabels(painter, area);
-        ++renders_;
+const ChartGrid::Layer& ChartGrid::layerFor(const chart::ChartScene& scene, const QRectF& area,
+                                            qreal pixelRatio) {
+    const auto kept = std::find_if(layers_.begin(), layers_.end(), [&](const Layer& layer) {
+        return layer.area == area && layer.pixelRatio == pixelRatio &&
+               layer.pressure == scene.pressure && layer.xMax == scene.range.xMax;
+    });
+    if (kept != layers_.end()) {
+        std::rotate(layers_.begin(), kept, kept + 1);
+        return layers_.front();
     }
-    return image_;
+    // Grids of another size will not be asked for again.
+    std::erase_if(layers_, [&](const Layer& layer) {
+        return layer.area != area || layer.pixelRatio != pixelRatio;
+    });
+    if (layers_.size() >= kKept) {
+        layers_.pop_back();
+    }
+    Layer layer;
+    layer.area = area;
+    layer.pixelRatio = pixelRatio;
+    layer.pressure = scene.pressure;
+    layer.xMax = scene.range.xMax;
+    layer.image = QImage((area.size() * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.image.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&layer.image);
+    painter.translate(-area.topLeft());
+    const ChartPicture picture(scene, ChartPage::Mixing);
+    const std::vector<ChartLine> lines = picture.lines();
+    picture.paintGrid(painter, area, lines, &layer.texts);
+    painter.resetTransform();
+    for (DrawnText& t : layer.texts) {
+        t.box.translate(area.topLeft());
+    }
+    layer.labels = picture.gridLabels(painter, area, lines);
+    painter.end();
+    ++renders_;
+    layers_.insert(layers_.begin(), std::move(layer));
+    return layers_.front();
 }
 
 ChartPicture::ChartPicture(chart::ChartScene scene, ChartPage activePage)
@@ -260,21 +274,28 @@ ChartPoint ChartPicture::fromPlot(const QPointF& pixel, const QRectF& plot) cons
 void ChartPicture::paint(QPainter& painter, const QRectF& area, ChartGrid* grid,
                          std::vector<DrawnText>* texts) const {
     if (grid != nullptr) {
-        painter.drawImage(area.topLeft(),
-                          grid->imageFor(scene_, area, painter.device()->devicePixelRatioF()));
+        const ChartGrid::Layer& layer =
+            grid->layerFor(scene_, area, painter.device()->devicePixelRatioF());
+        painter.drawImage(area.topLeft(), layer.image);
         if (texts != nullptr) {
-            for (const DrawnText& t : grid->texts()) {
+            for (const DrawnText& t : layer.texts) {
                 texts->push_back({t.text, painter.transform().mapRect(t.box), t.inPlot});
             }
         }
-        paintProcesses(painter, area, grid->labels(), texts);
+        paintProcesses(painter, area, layer.labels, texts);
     } else {
-        paintGrid(painter, area, texts);
-        paintProcesses(painter, area, gridLabels(painter, area), texts);
+        const std::vector<ChartLine> grid = lines();
+        paintGrid(painter, area, grid, texts);
+        paintProcesses(painter, area, gridLabels(painter, area, grid), texts);
     }
 }
 
+std::vector<ChartLine> ChartPicture::lines() const {
+    return chart::chartLines(scene_.pressure, scene_.range);
+}
+
 void ChartPicture::paintGrid(QPainter& painter, const QRectF& area,
+                             const std::vector<ChartLine>& lines,
                              std::vector<DrawnText>* texts) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -304,7 +325,7 @@ void ChartPicture::paintGrid(QPainter& painter, const QRectF& area,
     }
 
     // The lines: every point lies inside the range, so no output needs a clip for them.
-    for (const ChartLine& line : chart::chartLines(scene_.pressure, r)) {
+    for (const ChartLine& line : lines) {
         const FamilyStyle& style = styleOf(line.family);
         QPainterPath path(toPlot(line.points.front(), plot));
         for (const ChartPoint& p : line.points) {
@@ -371,13 +392,14 @@ void ChartPicture::paintGrid(QPainter& painter, const QRectF& area,
     painter.restore();
 }
 
-std::vector<GridLabel> ChartPicture::gridLabels(QPainter& painter, const QRectF& area) const {
+std::vector<GridLabel> ChartPicture::gridLabels(QPainter& painter, const QRectF& area,
+                                                const std::vector<ChartLine>& lines) const {
     painter.save();
     painter.setFont(font(10));
     const QRectF plot = plotArea(area);
     const chart::ChartRange& r = scene_.range;
     std::vector<GridLabel> labels;
-    for (const ChartLine& line : chart::chartLines(scene_.pressure, r)) {
+    for (const ChartLine& line : lines) {
         if (line.family == LineFamily::Saturation) {
             continue;
         }

@@ -41,24 +41,31 @@ struct GridLabel {
 };
 
 // The grid drawn once for a size, pressure and range, and drawn again only when one changes.
+// The last few grids of the current size are kept: a state that moves the moisture axis back
+// and forth, or an altitude tried and undone, finds its grid ready.
 class ChartGrid {
   public:
-    // The grid for `area` on a screen of this pixel ratio, rendered when it is not up to date.
-    const QImage& imageFor(const chart::ChartScene& scene, const QRectF& area, qreal pixelRatio);
-    // The grid lines' values with their places, for the grid last rendered.
-    const std::vector<GridLabel>& labels() const { return labels_; }
-    // The texts drawn into the image.
-    const std::vector<DrawnText>& texts() const { return texts_; }
+    struct Layer {
+        QImage image;
+        std::vector<GridLabel> labels;  // the grid lines' values with their places
+        std::vector<DrawnText> texts;   // the texts drawn into the image
+        QRectF area;
+        qreal pixelRatio = 0;
+        double pressure = 0;
+        double xMax = 0;
+    };
+
+    // The grid for `area` on a screen of this pixel ratio, rendered when none is kept.
+    const Layer& layerFor(const chart::ChartScene& scene, const QRectF& area, qreal pixelRatio);
+    const QImage& imageFor(const chart::ChartScene& scene, const QRectF& area, qreal pixelRatio) {
+        return layerFor(scene, area, pixelRatio).image;
+    }
     int renderCount() const { return renders_; }
 
+    static constexpr std::size_t kKept = 3;
+
   private:
-    QImage image_;
-    std::vector<GridLabel> labels_;
-    std::vector<DrawnText> texts_;
-    QRectF area_;
-    qreal pixelRatio_ = 0;
-    double pressure_ = 0;
-    double xMax_ = 0;
+    std::vector<Layer> layers_;  // the most recently used first
     int renders_ = 0;
 };
 
@@ -75,10 +82,14 @@ class ChartPicture {
     void paint(QPainter& painter, const QRectF& area, ChartGrid* grid = nullptr,
                std::vector<DrawnText>* texts = nullptr) const;
 
+    // The grid's lines at the picture's pressure and range.
+    std::vector<chart::ChartLine> lines() const;
     // The grid alone (without the lines' values), and the values of its lines.
     void paintGrid(QPainter& painter, const QRectF& area,
+                   const std::vector<chart::ChartLine>& lines,
                    std::vector<DrawnText>* texts = nullptr) const;
-    std::vector<GridLabel> gridLabels(QPainter& painter, const QRectF& area) const;
+    std::vector<GridLabel> gridLabels(QPainter& painter, const QRectF& area,
+                                      const std::vector<chart::ChartLine>& lines) const;
     // The texts on the plot (point tags first, then the grid lines' values that find room),
     // the processes and the legend.
     void paintProcesses(QPainter& painter, const QRectF& area, const std::vector<GridLabel>& labels,
