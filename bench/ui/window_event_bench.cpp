@@ -153,6 +153,7 @@ struct Figures {
     double labels = 0;
     double frame = 0;
     double frameP90 = 0;
+    int gridRenders = 0;  // times the chart's grid was drawn afresh in the timed events
 };
 
 class WindowBench {
@@ -200,6 +201,7 @@ class WindowBench {
             recalculations_ = 0;
             paints_.paints = 0;
             const int chartPaints = chart_ != nullptr ? chart_->paintCount() : 0;
+            const int gridRenders = chart_ != nullptr ? chart_->grid().renderCount() : 0;
 
             const Clock::time_point start = Clock::now();
             if (event.key != Qt::Key_unknown) {
@@ -222,6 +224,9 @@ class WindowBench {
             if (i >= 0) {
                 labels.push_back(untilLabels);
                 frames.push_back(untilFrame);
+                if (chart_ != nullptr) {
+                    figures.gridRenders += chart_->grid().renderCount() - gridRenders;
+                }
             }
         }
         figures.recalculations = recalculations_;
@@ -336,15 +341,20 @@ int main(int argc, char** argv) {
                 "the window and the chart are painted.\n\n");
             std::printf(
                 "| User event | Recalculations | Models alone | Until the labels show it | "
-                "Until painted | Painted, 90th percentile | Share of a 240 Hz frame |\n");
-            std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+                "Until painted | Painted, 90th percentile | Share of a 240 Hz frame | "
+                "Grid drawn afresh |\n");
+            std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
         }
         for (const Event& event : events()) {
             WindowBench bench(withChart);  // each event from the start state
             const Figures f = bench.measure(event, repetitions);
-            std::printf("| %s | %d | %.0f | %.0f | %.0f | %.0f | %.0f %% |\n", event.name,
+            std::printf("| %s | %d | %.0f | %.0f | %.0f | %.0f | %.0f %% |", event.name,
                         f.recalculations, f.model, f.labels, f.frame, f.frameP90,
                         100 * f.frame / kFrameBudgetMicroseconds);
+            if (withChart) {
+                std::printf(" %d |", f.gridRenders);
+            }
+            std::printf("\n");
             std::fflush(stdout);
         }
     }

@@ -232,7 +232,8 @@ const ChartGrid::Layer& ChartGrid::layerFor(const chart::ChartScene& scene, cons
     layer.pixelRatio = pixelRatio;
     layer.pressure = scene.pressure;
     layer.xMax = scene.range.xMax;
-    layer.image = QImage((area.size() * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // Opaque, so that each paint copies it onto the window instead of blending it.
+    layer.image = QImage((area.size() * pixelRatio).toSize(), QImage::Format_RGB32);
     layer.image.setDevicePixelRatio(pixelRatio);
     QPainter painter(&layer.image);
     painter.translate(-area.topLeft());
