@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QTabWidget>
 
-#include "ui/app/program.h"
 #include "modules/readings.h"
+#include "ui/app/program.h"
 #include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
 
