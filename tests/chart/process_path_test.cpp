@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "chart/process_path.h"
@@ -18,6 +19,10 @@ struct PathCase {
     std::string name;
     std::vector<ChartPoint> states;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The distance of p from the segment a-b in the chart's proportions.
 double offLeg(const ChartPoint& p, const ProcessLeg& leg) {
