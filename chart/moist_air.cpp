@@ -55,4 +55,13 @@ PointReading readPoint(double t, double x, double P) {
     return r;
 }
 
+PointKind kindOf(const ChartPoint& point, double P, const ChartRange& range) {
+    if (!(point.t >= range.tMin && point.t <= range.tMax && point.x >= range.xMin &&
+          point.x <= range.xMax)) {
+        return PointKind::Outside;
+    }
+    clearFloatFlags();
+    return point.x > saturationMoisture(point.t, P) ? PointKind::Fog : PointKind::Air;
+}
+
 }  // namespace plenova::chart

@@ -3,6 +3,8 @@
 // and every property the read-out shows. All at one pressure, each result stored as a double.
 #pragma once
 
+#include "chart/chart_types.h"
+
 namespace plenova::chart {
 
 // Moisture content of saturated air at t (kg/kg).
@@ -29,5 +31,12 @@ struct PointReading {
 };
 
 PointReading readPoint(double t, double x, double P);
+
+// What a point of the chart's plane is: air on or below the saturation curve, fog left of it
+// (more water than the air can hold as vapour), or no state of the chart at all (below the
+// lower edge or outside the axes).
+enum class PointKind { Air, Fog, Outside };
+
+PointKind kindOf(const ChartPoint& point, double P, const ChartRange& range);
 
 }  // namespace plenova::chart

@@ -1,7 +1,10 @@
 // The window's heaviest user events, end to end through the real widgets, offscreen: from the
 // user's input into a scroll bar (a key press), onto an import button (a mouse click) or into a
 // typed reading's editor (Enter) until every value label shows its new text at its new size,
-// and on until the frame that shows them has been painted. The same event on the models alone, without a window, for comparison.
+// and on until the frame that shows them has been painted. The same event on the models alone,
+// without a window, for comparison. Then every event again with the chart window open at
+// 900 x 650 px, where the frame is painted only once the chart too shows the new state (its
+// labels placed afresh).
 // Medians over many repetitions, in microseconds, against the 4 ms of one frame at 240 Hz.
 //
 //   plenova_ui_bench [REPETITIONS]      (default 300; QT_QPA_PLATFORM defaults to offscreen)
@@ -22,6 +25,8 @@
 #include "core/fpenv.h"
 #include "modules/typed_label.h"
 #include "ui/app/program.h"
+#include "ui/chart/chart_view.h"
+#include "ui/chart/chart_window.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_page.h"
 #include "ui/widgets/slider_bar.h"
@@ -167,13 +172,23 @@ struct Figures {
     double labels = 0;
     double frame = 0;
     double frameP90 = 0;
+    int gridRenders = 0;  // times the chart's grid was drawn afresh in the timed events
 };
 
 class WindowBench {
   public:
-    WindowBench() {
+    explicit WindowBench(bool withChart) {
         program_.calc.setRecalculationObserver([this](const char*) { ++recalculations_; });
         program_.show();
+        if (withChart) {
+            program_.Plenova.ChartClick();
+            chart_ = program_.Plenova.chartWindow()->view();
+            chart_->setFixedSize(900, 650);
+            if (!QTest::qWaitForWindowExposed(program_.Plenova.chartWindow())) {
+                std::fprintf(stderr, "the chart window was not shown\n");
+                std::exit(1);
+            }
+        }
         program_.Plenova.activateWindow();
         if (!QTest::qWaitForWindowActive(&program_.Plenova)) {
             std::fprintf(stderr, "the window did not become active\n");
@@ -215,6 +230,8 @@ class WindowBench {
             QCoreApplication::processEvents();  // the state on the screen, painted
             recalculations_ = 0;
             paints_.paints = 0;
+            const int chartPaints = chart_ != nullptr ? chart_->paintCount() : 0;
+            const int gridRenders = chart_ != nullptr ? chart_->grid().renderCount() : 0;
 
             const Clock::time_point start = Clock::now();
             if (event.key != Qt::Key_unknown) {
@@ -224,7 +241,8 @@ class WindowBench {
             }
             const double untilLabels = microsecondsSince(start);
             // The frame: the pending updates are painted when the event loop next runs.
-            while (paints_.paints == 0) {
+            while (paints_.paints == 0 ||
+                   (chart_ != nullptr && chart_->paintCount() == chartPaints)) {
                 QCoreApplication::processEvents();
                 if (microsecondsSince(start) > 1e6) {
                     fail(event, "no frame was painted");
@@ -236,6 +254,9 @@ class WindowBench {
             if (i >= 0) {
                 labels.push_back(untilLabels);
                 frames.push_back(untilFrame);
+                if (chart_ != nullptr) {
+                    figures.gridRenders += chart_->grid().renderCount() - gridRenders;
+                }
             }
         }
         figures.recalculations = recalculations_;
@@ -285,6 +306,7 @@ class WindowBench {
     }
 
     PlenovaProgram program_;
+    ChartView* chart_ = nullptr;  // the open chart's view, if any
     LabelPaintCounter paints_;
     int recalculations_ = 0;
     std::vector<std::pair<ValueLabel*, const Label*>> labels_;
@@ -342,13 +364,29 @@ int main(int argc, char** argv) {
         "| User event | Recalculations | Models alone | Until the labels show it | "
         "Until painted | Painted, 90th percentile | Share of a 240 Hz frame |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
-    for (const Event& event : events()) {
-        WindowBench bench;  // each event from the start state
-        const Figures f = bench.measure(event, repetitions);
-        std::printf("| %s | %d | %.0f | %.0f | %.0f | %.0f | %.0f %% |\n", event.name,
-                    f.recalculations, f.model, f.labels, f.frame, f.frameP90,
-                    100 * f.frame / kFrameBudgetMicroseconds);
-        std::fflush(stdout);
+    for (bool withChart : {false, true}) {
+        if (withChart) {
+            std::printf(
+                "\nWith the chart window open (chart 900 x 650 px): until painted is until "
+                "the window and the chart are painted.\n\n");
+            std::printf(
+                "| User event | Recalculations | Models alone | Until the labels show it | "
+                "Until painted | Painted, 90th percentile | Share of a 240 Hz frame | "
+                "Grid drawn afresh |\n");
+            std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+        }
+        for (const Event& event : events()) {
+            WindowBench bench(withChart);  // each event from the start state
+            const Figures f = bench.measure(event, repetitions);
+            std::printf("| %s | %d | %.0f | %.0f | %.0f | %.0f | %.0f %% |", event.name,
+                        f.recalculations, f.model, f.labels, f.frame, f.frameP90,
+                        100 * f.frame / kFrameBudgetMicroseconds);
+            if (withChart) {
+                std::printf(" %d |", f.gridRenders);
+            }
+            std::printf("\n");
+            std::fflush(stdout);
+        }
     }
     std::printf("\nThe report rendered to a one-page PDF in memory: %.0f\n",
                 reportToPdfMicroseconds(std::max(10, repetitions / 10)));

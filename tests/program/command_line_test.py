@@ -100,6 +100,22 @@ class Exports(unittest.TestCase):
             out = self.path(name)
             self.assertWritten(plenova("--export-chart", out), out, magic)
 
+    def test_report_with_the_chart_as_its_second_page(self):
+        report = self.path("with chart.pdf")
+        self.assertWritten(plenova("--export-report", report, "--with-chart"), report, b"%PDF-")
+        info = subprocess.run(["pdfinfo", report], capture_output=True, text=True).stdout
+        self.assertIn("Pages:           2", info)
+        first = subprocess.run(["pdftotext", "-f", "1", "-l", "1", report, "-"],
+                               capture_output=True, text=True).stdout
+        second = subprocess.run(["pdftotext", "-f", "2", "-l", "2", report, "-"],
+                                capture_output=True, text=True).stdout
+        self.assertIn("3.518 kW", first)
+        self.assertIn("Psychrometric chart", second)
+        self.assertIn("Plenova Results", second)  # the page title above the plot
+        run = plenova("--with-chart", "--export-values", self.path("v.csv"))
+        self.assertFailed(run, "--with-chart goes with --export-report")
+        self.assertFalse(os.path.exists(self.path("v.csv")))
+
     def test_several_exports_in_one_run(self):
         values, report = self.path("v.csv"), self.path("r.pdf")
         run = plenova("--export-values", values, "--export-report", report)

@@ -1,5 +1,6 @@
 // The chart window: opened from the menu once, following the pages live, reading out the point
 // under the mouse, and writing PNG, SVG and PDF files through the one renderer.
+#include <QDate>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
@@ -8,18 +9,26 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <cmath>
+
 #include "chart/chart_scene.h"
+#include "files/readings_file.h"
 #include "modules/calculator.h"
 #include "report_test_support.h"
 #include "small_file_system.h"
+#include "ui/chart/chart_output.h"
 #include "ui/chart/chart_picture.h"
 #include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
+#include "ui/window/file_commands.h"
 #include "ui_test_support.h"
 
 using namespace plenova;
@@ -42,6 +51,76 @@ QStringList filesUnder(const QString& folder) {
     }
     files.sort();
     return files;
+}
+
+// The read-out's figures worked independently, in plain double arithmetic, from the moist-air
+// formulas: pressure at altitude, saturation pressure, vapour pressure from moisture content,
+// the dew point's inverse, the wet bulb found by bisection of the psychrometer equation, and
+// enthalpy.
+namespace working {
+double pressure(double z) {
+    return std::exp(-0.0001184 * z) * 101.325;
+}
+double saturation(double t) {
+    return std::exp((16.78 * t - 116.9) / (237.3 + t));
+}
+double vapour(double x, double P) {
+    return x * P / (0.622 + x);
+}
+double dewPoint(double pw) {
+    const double lg = std::log(pw);
+    return (lg * 237.3 + 116.9) / (16.78 - lg);
+}
+double wetBulb(double t, double pw, double P) {
+    double low = t - 100, high = t;
+    for (int i = 0; i < 200; ++i) {
+        const double tw = (low + high) / 2;
+        const double A = (0.00115 * tw + 1) * 0.00066;
+        (saturation(tw) - A * P * (t - tw) < pw ? low : high) = tw;
+    }
+    return (low + high) / 2;
+}
+QString oneDecimal(double v) {
+    return QString::number(v, 'f', 1);
+}
+QString reading(double t, double x, double P) {
+    const double pw = vapour(x, P);
+    const double h = 1.007 * t - 0.026 + (1.84 * t + 2501) * x;
+    return QStringLiteral("%1 \u00B0C   %2 kg/kg   %3 %   wb %4 \u00B0C   dp %5 \u00B0C   %6 kJ/kg")
+        .arg(oneDecimal(t), QString::number(x, 'f', 4), oneDecimal(pw / saturation(t) * 100),
+             oneDecimal(wetBulb(t, pw, P)), oneDecimal(dewPoint(pw)), oneDecimal(h));
+}
+}  // namespace working
+
+// The pixel of the view's plot for (t, x) on a chart of -10 to 50 °C and 0 to xMax kg/kg.
+QPointF pixelOf(const QWidget* view, double t, double x, double xMax) {
+    const QRectF plot = ChartPicture::plotArea(QRectF(view->rect()));
+    return {plot.left() + (t + 10) / 60 * plot.width(), plot.bottom() - x / xMax * plot.height()};
+}
+
+bool isInk(QRgb pixel) {
+    return qRed(pixel) < 245 || qGreen(pixel) < 245 || qBlue(pixel) < 245;
+}
+
+// The ink pixels of `image` with no ink of `other` within `reach` pixels.
+int strayInk(const QImage& image, const QImage& other, int reach) {
+    int stray = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isInk(image.pixel(x, y))) {
+                continue;
+            }
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy) {
+                for (int dx = -reach; dx <= reach && !near; ++dx) {
+                    const QPoint p(x + dx, y + dy);
+                    near = other.rect().contains(p) && isInk(other.pixel(p));
+                }
+            }
+            stray += near ? 0 : 1;
+        }
+    }
+    return stray;
 }
 
 }  // namespace
@@ -155,6 +234,13 @@ class ChartWindowTest : public ProgramTest {
         QTRY_VERIFY(view->paintCount() > paints);
         QCOMPARE(QString::fromStdString(scene().pressureText), QStringLiteral("90.011 kPa"));
         QCOMPARE(view->grid().renderCount(), gridRenders + 1);
+
+        // Back to sea level: that grid is still kept.
+        paints = view->paintCount();
+        userMoves("mAltScrollBar", 0);
+        QTRY_VERIFY(view->paintCount() > paints);
+        QCOMPARE(QString::fromStdString(scene().pressureText), QStringLiteral("101.325 kPa"));
+        QCOMPARE(view->grid().renderCount(), gridRenders + 1);
     }
 
     // The read-out at the point of the start return air, 25.5 °C and 0.0100604 kg/kg, shows
@@ -178,6 +264,180 @@ class ChartWindowTest : public ProgramTest {
                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view, &outside);
         QCOMPARE(readOut->text(), QString());
+    }
+
+    void readOutIsHonest_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("xMax");  // the moisture axis as the chart must have grown it
+        QTest::addColumn<double>("altitude");
+        QTest::addColumn<QString>("expected");  // "air": the working's reading
+        QTest::newRow("air at 2000 m") << QStringLiteral("mAltScrollBar=2000") << 21.3 << 0.0083
+                                       << 0.030 << 2000.0 << QStringLiteral("air");
+        QTest::newRow("air high on an axis grown to 50 g/kg")
+            << QStringLiteral(
+                   "ScrollBarMARAwb=200 ScrollBarMARAdb=200 ScrollBarMAOAdb=500 "
+                   "ScrollBarMAOAwb=500 ScrollBarMApercent=50")
+            << 46.2 << 0.0433 << 0.050 << 0.0 << QStringLiteral("air");
+        QTest::newRow("fog left of the saturation curve")
+            << QString() << -2.7 << 0.0251 << 0.030 << 0.0
+            << QStringLiteral("-2.7 \u00B0C   0.0251 kg/kg   fog (supersaturated)");
+        // Thinner air holds more water as vapour: the same point is fog at sea level only.
+        QTest::newRow("fog at sea level")
+            << QString() << 20.0 << 0.0185 << 0.030 << 0.0
+            << QStringLiteral("20.0 \u00B0C   0.0185 kg/kg   fog (supersaturated)");
+        QTest::newRow("the same point is air at 2000 m")
+            << QStringLiteral("mAltScrollBar=2000") << 20.0 << 0.0185 << 0.030 << 2000.0
+            << QStringLiteral("air");
+        QTest::newRow("below the lower edge")
+            << QString() << 20.0 << -0.0004 << 0.030 << 0.0 << QString();
+        QTest::newRow("left of the dry-bulb axis")
+            << QString() << -10.5 << 0.005 << 0.030 << 0.0 << QString();
+        QTest::newRow("above a grown axis")
+            << QStringLiteral(
+                   "ScrollBarMARAwb=200 ScrollBarMARAdb=200 ScrollBarMAOAdb=500 "
+                   "ScrollBarMAOAwb=500 ScrollBarMApercent=50")
+            << 45.0 << 0.0502 << 0.050 << 0.0 << QString();
+    }
+
+    // Inside the chart the read-out gives the state at the chart's own pressure and range;
+    // left of the saturation curve it says fog and gives no humidity; elsewhere nothing.
+    void readOutIsHonest() {
+        QFETCH(QString, moves);
+        QFETCH(double, t);
+        QFETCH(double, x);
+        QFETCH(double, xMax);
+        QFETCH(double, altitude);
+        QFETCH(QString, expected);
+        ChartWindow* window = openChart();
+        for (const QString& move : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList parts = move.split(QLatin1Char('='));
+            userMoves(qPrintable(parts[0]), parts[1].toInt());
+        }
+        QCOMPARE(scene().range.xMax, xMax);
+        const QString reading = window->view()->readOutAt(pixelOf(window->view(), t, x, xMax));
+        if (expected == QStringLiteral("air")) {
+            expected = working::reading(t, x, working::pressure(altitude));
+        }
+        QCOMPARE(reading, expected);
+        QVERIFY(!reading.contains(
+            QRegularExpression(QStringLiteral("\\b(1[0-9]{2}|[2-9][0-9]{2})\\.[0-9] %"))));
+    }
+
+    void closesByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+
+    // Escape and Ctrl+W close the chart window, the plot focused or a button.
+    void closesByKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        for (const char* focus : {"ChartView", "ChartSaveAs"}) {
+            QPointer<ChartWindow> window = openChart();
+            QVERIFY(window != nullptr);
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QWidget* target = window->findChild<QWidget*>(QString::fromLatin1(focus));
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(target, static_cast<Qt::Key>(key),
+                            static_cast<Qt::KeyboardModifiers>(modifiers));
+            QTRY_VERIFY2(window == nullptr, focus);
+            QVERIFY(program->Plenova.chartWindow() == nullptr);
+        }
+    }
+
+    // With the plot focused, the arrow keys move a cross-hair from the middle of the chart in
+    // steps of 0.1 °C and 0.1 g/kg (Shift: 1 °C and 1 g/kg), never past the axes, and the
+    // read-out follows it.
+    void arrowKeysDriveTheReadOut() {
+        ChartWindow* window = openChart();
+        ChartView* view = window->view();
+        auto* readOut = window->findChild<QLabel*>(QStringLiteral("ChartReadOut"));
+        view->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->hasFocus());
+        QVERIFY(!view->crossHair());
+
+        // The middle of the chart, 20 °C and 15 g/kg, lies just left of the saturation curve.
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(readOut->text(),
+                 QStringLiteral("20.1 \u00B0C   0.0150 kg/kg   fog (supersaturated)"));
+        QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(readOut->text(), working::reading(20.1, 0.0139, 101.325));
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+        }
+        QVERIFY2(readOut->text().startsWith(QStringLiteral("-10.0 \u00B0C   0.0139 kg/kg")),
+                 qPrintable(readOut->text()));
+        QVERIFY(readOut->text().contains(QStringLiteral("fog (supersaturated)")));
+        QCOMPARE(view->crossHair()->t, -10.0);
+
+        // The key stays in the plot: another widget's arrows are not taken.
+        QTest::keyClick(view, Qt::Key_Tab);
+        QVERIFY(!view->hasFocus());
+    }
+
+    // The SVG drawn by an SVG renderer shows what the window shows at the same size: no ink of
+    // one lies more than two pixels from ink of the other, in a humid mix where texts crowd
+    // the top of a grown axis.
+    void svgMatchesTheScreen() {
+        ChartWindow* window = openChart();
+        ChartView* view = window->view();
+        userMoves("ScrollBarMARAwb", 200);
+        userMoves("ScrollBarMARAdb", 200);
+        userMoves("ScrollBarMAOAdb", 500);
+        userMoves("ScrollBarMAOAwb", 500);
+        userMoves("ScrollBarMApercent", 50);
+        QCOMPARE(scene().range.xMax, 0.050);
+        view->repaint();
+        const QImage screen = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen.size(), view->size());
+
+        const QByteArray svg = chartSvg(view->picture(), QSizeF(view->size()), nullptr);
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QImage drawn(view->size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(view->size())));
+        }
+        const int svgStray = strayInk(drawn, screen, 2);
+        const int screenStray = strayInk(screen, drawn, 2);
+        QVERIFY2(svgStray == 0, qPrintable(QStringLiteral("%1 pixels of SVG ink").arg(svgStray)));
+        QVERIFY2(screenStray == 0,
+                 qPrintable(QStringLiteral("%1 pixels of screen ink").arg(screenStray)));
+    }
+
+    // A saved chart carries the report's page title and the date above the plot.
+    void savedChartSaysWhatItShows() {
+        QTemporaryDir dir;
+        ChartWindow* window = openChart();
+        program->calc.EditQRtitle.setText("AHU 3 north wing");
+        const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+        window->saveTo(path);
+        const QString words = report_test::pdfText(path);
+        QVERIFY2(words.contains(QStringLiteral("AHU 3 north wing")), qPrintable(words));
+        QVERIFY(words.contains(QDate::currentDate().toString(Qt::ISODate)));
+    }
+
+    // "Save as…" starts in the open readings file's folder, else where a chart was last saved.
+    void saveDialogStartsWhereTheWorkIs() {
+        QTemporaryDir readings;
+        QTemporaryDir charts;
+        ChartWindow* window = openChart();
+        const QString name = QStringLiteral("psychrometric-chart.png");
+        window->saveTo(charts.filePath(QStringLiteral("first.svg")));
+        QCOMPARE(window->saveStartPath(), QDir(charts.path()).filePath(name));
+
+        const QString file = readings.filePath(QStringLiteral("ahu3.plenova"));
+        QVERIFY(saveReadingsFile(file, program->calc).ok);
+        QVERIFY(program->Plenova.fileCommands().openFile(file));
+        QCOMPARE(window->saveStartPath(), QDir(readings.path()).filePath(name));
     }
 
     void printNeedsADefaultPrinter() {
@@ -254,7 +514,8 @@ class ChartWindowTest : public ProgramTest {
         QCOMPARE(image.size(), QSize(2246, 1588));
 
         const chart::ChartScene s = scene();
-        const QRectF plot = ChartPicture::plotArea(QRectF(0, 0, 1123, 794));
+        // Below the band that names the report and the date.
+        const QRectF plot = ChartPicture::plotArea(chartPictureArea(QSizeF(1123, 794), true));
         const QColor colours[] = {kMixing, kCooling, kHeating};
         for (const chart::ProcessPoint& p : s.points) {
             const double fx = (p.at.t - s.range.tMin) / (s.range.tMax - s.range.tMin);

@@ -3,6 +3,8 @@
 // server logs for it, never by looking for new files: the output folder may hold any number of
 // earlier jobs, and none of them is touched.
 #include <signal.h>
+
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -307,6 +309,32 @@ class ReportPrintTest : public report_test::PrintPageTest {
         const QString text = report_test::pdfText(job->pdf);
         QVERIFY(text.contains(title));
         QVERIFY(!text.contains(QStringLiteral("draft")));
+    }
+
+    // With "Include the chart", the preview's "Print" sends one job of two pages: the report's,
+    // then the chart's with the page title above it.
+    void previewPrintsTheChartInTheSameJob() {
+        const QString title = QStringLiteral("Chart room ") + token_;
+        typeTitle(title);
+        const qsizetype logLines = pageLogLines().size();
+        report_test::whilePreviewOpen(*page_, [&](ReportPreview* preview) {
+            auto* include = preview->findChild<QCheckBox*>(QStringLiteral("PreviewIncludeChart"));
+            auto* print = preview->findChild<QPushButton*>(QStringLiteral("PreviewPrint"));
+            if (include != nullptr && print != nullptr && print->isEnabled()) {
+                include->setChecked(true);
+                print->click();
+            }
+        });
+        const auto job = waitForJob(logLines);
+        QVERIFY2(job, "no job came out of the PDF queue");
+        QCOMPARE(job->title, QStringLiteral("Plenova Results"));
+        QCOMPARE(report_test::pdfPageCount(job->pdf), 2);
+        const QString text = report_test::pdfText(job->pdf);
+        QVERIFY(text.contains(QStringLiteral("Psychrometric chart")));
+        QCOMPARE(text.count(title), 2);  // on the report and above the chart
+        // No second job follows.
+        QTest::qWait(1000);
+        QCOMPARE(pageLogLines().size(), logLines + 1);
     }
 
     // A queue that refuses jobs: wherever "Print" is pressed, the error box names the printer

@@ -17,7 +17,6 @@
 #include "ui/chart/chart_picture.h"
 #include "ui/pages/screen_values.h"
 #include "ui/report/report_output.h"
-#include "ui/report/report_page.h"
 
 namespace plenova {
 
@@ -73,6 +72,9 @@ struct Options {
         QStringLiteral("export-chart"),
         QStringLiteral("Write the psychrometric chart to OUT.svg, OUT.png or OUT.pdf."),
         QStringLiteral("OUT")};
+    QCommandLineOption withChart{
+        QStringLiteral("with-chart"),
+        QStringLiteral("With --export-report: the chart as a second page, A4 landscape.")};
     QCommandLineOption help;
     QCommandLineOption version;
 
@@ -84,6 +86,7 @@ struct Options {
             "display."));
         parser.addOption(values);
         parser.addOption(report);
+        parser.addOption(withChart);
         parser.addOption(chart);
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QStringLiteral("A readings file (.plenova) to open."),
@@ -125,6 +128,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     line.valuesCsv = parser.value(options.values);
     line.reportPdf = parser.value(options.report);
+    line.withChart = parser.isSet(options.withChart);
+    if (line.withChart && line.reportPdf.isEmpty()) {
+        std::exit(failed("--with-chart goes with --export-report"));
+    }
     line.chartFile = parser.value(options.chart);
     return line;
 }
@@ -162,8 +169,11 @@ int runExports(const CommandLine& commandLine) {
             }
         }
         if (!commandLine.reportPdf.isEmpty()) {
-            calc.report.QRGenerate();
-            savePdf(ReportPage::capture(calc.report), commandLine.reportPdf);
+            // As the preview's Save as PDF… writes it: the report filled, then one or two pages.
+            if (QString reason;
+                !writeReportPdf(commandLine.reportPdf, calc, commandLine.withChart, &reason)) {
+                return failed(reason.toStdString());
+            }
         }
         if (!commandLine.chartFile.isEmpty()) {
             // The chart as it opens over the start page, Mixing.

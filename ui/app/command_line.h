@@ -10,10 +10,11 @@
 namespace plenova {
 
 struct CommandLine {
-    QString readings;   // the readings file named, or empty for the start readings
-    QString valuesCsv;  // --export-values
-    QString reportPdf;  // --export-report
-    QString chartFile;  // --export-chart
+    QString readings;        // the readings file named, or empty for the start readings
+    QString valuesCsv;       // --export-values
+    QString reportPdf;       // --export-report
+    bool withChart = false;  // --with-chart: the chart as the report's second page
+    QString chartFile;       // --export-chart
     bool exportsOnly() const {
         return !valuesCsv.isEmpty() || !reportPdf.isEmpty() || !chartFile.isEmpty();
     }

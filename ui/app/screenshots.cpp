@@ -5,7 +5,9 @@
 #include <QPixmap>
 #include <QTabWidget>
 
+#include "modules/readings.h"
 #include "ui/app/program.h"
+#include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
 
 namespace plenova {
@@ -51,6 +53,16 @@ bool saveScreenshots(PlenovaProgram& program, const QString& folder) {
     mixing.ScrollBarMApercent.setPosition(50);
     QCoreApplication::processEvents();
     saved = chart->grab().save(dir.filePath(QStringLiteral("chart-humid-mixing.png"))) && saved;
+
+    // The start state again at 2000 m, then the window at its smallest.
+    applyReadings(program.calc, startReadings());
+    program.calc.altitude.mAltScrollBar.setPosition(2000);
+    chart->view()->refresh();
+    QCoreApplication::processEvents();
+    saved = chart->grab().save(dir.filePath(QStringLiteral("chart-2000m.png"))) && saved;
+    chart->resize(chart->minimumSizeHint());
+    QCoreApplication::processEvents();
+    saved = chart->grab().save(dir.filePath(QStringLiteral("chart-smallest.png"))) && saved;
     chart->close();
     return saved;
 }

@@ -1,6 +1,9 @@
 #include "ui/chart/chart_output.h"
 
 #include <QBuffer>
+#include <QDate>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -31,22 +34,112 @@ std::runtime_error saveFailure(const QString& path, const QString& reason) {
                                   .toStdString());
 }
 
+// The heading's band above the picture, and its texts' sizes at most and at least.
+constexpr double kHeadingHeight = 30;
+constexpr double kHeadingMargin = 16;
+constexpr int kHeadingPixels = 14;
+constexpr int kSmallestHeadingPixels = 8;
+
+QFont headingFont(int pixels, bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// The report's title on the left, as large as fits beside the date; the date on the right.
+void paintHeading(QPainter& painter, const QSizeF& page, const ChartHeading& heading,
+                  std::vector<DrawnText>* texts) {
+    painter.save();
+    painter.setPen(QColor(0x22, 0x22, 0x22));
+    const QRectF band(kHeadingMargin, 0, page.width() - 2 * kHeadingMargin, kHeadingHeight);
+    const QFont dateFont = headingFont(12, false);
+    const QFontMetricsF dateMetrics(dateFont);
+    const QRectF dateBox(band.right() - dateMetrics.horizontalAdvance(heading.date) - 2,
+                         band.top() + 8, dateMetrics.horizontalAdvance(heading.date) + 2,
+                         dateMetrics.height());
+    painter.setFont(dateFont);
+    painter.drawText(dateBox, Qt::AlignCenter, heading.date);
+    const double room = dateBox.left() - band.left() - kHeadingMargin;
+    int pixels = kHeadingPixels;
+    QString title = heading.title;
+    while (pixels > kSmallestHeadingPixels &&
+           QFontMetricsF(headingFont(pixels, true)).horizontalAdvance(title) + 2 > room) {
+        --pixels;
+    }
+    const QFont titleFont = headingFont(pixels, true);
+    const QFontMetricsF titleMetrics(titleFont);
+    title = titleMetrics.elidedText(title, Qt::ElideRight, room - 2);
+    const QRectF titleBox(band.left(),
+                          band.top() + 8 + (dateMetrics.height() - titleMetrics.height()) / 2,
+                          titleMetrics.horizontalAdvance(title) + 2, titleMetrics.height());
+    painter.setFont(titleFont);
+    painter.drawText(titleBox, Qt::AlignCenter, title);
+    if (texts != nullptr) {
+        texts->push_back({heading.date, painter.transform().mapRect(dateBox), false});
+        texts->push_back({title, painter.transform().mapRect(titleBox), false});
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+ChartHeading todaysHeading(const QString& pageTitle) {
+    return {pageTitle, QDate::currentDate().toString(Qt::ISODate)};
+}
+
 QPageLayout chartPageLayout() {
     const double m = kPdfMargin;
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(m, m, m, m),
                        QPageLayout::Millimeter);
 }
 
-// Paints the picture over the printable area of a page, keeping its 96-dpi proportions.
-void paintOnPage(const ChartPicture& picture, QPainter& painter, const QPageLayout& layout,
-                 int resolution) {
-    const QRectF printable(QPointF(), layout.paintRectPixels(resolution).size());
-    const double scale = resolution / 96.0;
-    painter.scale(scale, scale);
-    picture.paint(painter, QRectF(QPointF(), printable.size() / scale));
+QRectF chartPictureArea(const QSizeF& page, bool withHeading) {
+    const double top = withHeading ? kHeadingHeight : 0;
+    return QRectF(0, top, page.width(), page.height() - top);
 }
 
-}  // namespace
+void paintChartPage(const ChartPicture& picture, QPainter& painter, const QSizeF& page,
+                    const ChartHeading* heading, std::vector<DrawnText>* texts) {
+    painter.fillRect(QRectF(QPointF(), page), Qt::white);
+    if (heading != nullptr) {
+        paintHeading(painter, page, *heading, texts);
+    }
+    picture.paint(painter, chartPictureArea(page, heading != nullptr), nullptr, texts);
+}
+
+void paintChartOnPage(const ChartPicture& picture, QPainter& painter, const QPageLayout& layout,
+                      int resolution, const ChartHeading* heading) {
+    // The printable area in 96-dpi units, keeping the picture's proportions.
+    const QRectF printable(QPointF(), layout.paintRectPixels(resolution).size());
+    const double scale = resolution / 96.0;
+    painter.save();
+    painter.scale(scale, scale);
+    paintChartPage(picture, painter, printable.size() / scale, heading);
+    painter.restore();
+}
+
+QByteArray chartSvg(const ChartPicture& picture, const QSizeF& size, const ChartHeading* heading) {
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(), size));
+    generator.setResolution(96);
+    generator.setTitle(kTitle);
+    generator.setDescription(kCreator);
+    QPainter painter;
+    if (!painter.begin(&generator)) {
+        return {};
+    }
+    paintChartPage(picture, painter, size, heading);
+    if (!painter.end()) {
+        return {};
+    }
+    return svg;
+}
 
 bool chartFileFormat(const QString& path, ChartFileFormat& format) {
     const QString lower = path.toLower();
@@ -62,7 +155,7 @@ bool chartFileFormat(const QString& path, ChartFileFormat& format) {
     return true;
 }
 
-QByteArray chartPdf(const ChartPicture& picture) {
+QByteArray chartPdf(const ChartPicture& picture, const ChartHeading* heading) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -72,12 +165,13 @@ QByteArray chartPdf(const ChartPicture& picture) {
         writer.setTitle(kTitle);
         writer.setCreator(kCreator);
         QPainter painter(&writer);
-        paintOnPage(picture, painter, writer.pageLayout(), writer.resolution());
+        paintChartOnPage(picture, painter, writer.pageLayout(), writer.resolution(), heading);
     }
     return pdf;
 }
 
-void saveChart(const ChartPicture& picture, const QString& path, ChartFileFormat format) {
+void saveChart(const ChartPicture& picture, const QString& path, ChartFileFormat format,
+               const ChartHeading* heading) {
     // The whole file is made in memory, then written through the one checked path that
     // replaces the target only once every byte is on the disk.
     QByteArray bytes;
@@ -89,32 +183,19 @@ void saveChart(const ChartPicture& picture, const QString& path, ChartFileFormat
             {
                 QPainter painter(&image);
                 painter.scale(kPngScale, kPngScale);
-                picture.paint(painter, QRectF(QPointF(), kPageSize));
+                paintChartPage(picture, painter, kPageSize, heading);
             }
             QBuffer buffer(&bytes);
             made = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
             break;
         }
         case ChartFileFormat::Svg: {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            QSvgGenerator svg;
-            svg.setOutputDevice(&buffer);
-            svg.setSize(kPageSize.toSize());
-            svg.setViewBox(QRectF(QPointF(), kPageSize));
-            svg.setResolution(96);
-            svg.setTitle(kTitle);
-            svg.setDescription(kCreator);
-            QPainter painter;
-            made = painter.begin(&svg);
-            if (made) {
-                picture.paint(painter, QRectF(QPointF(), kPageSize));
-                made = painter.end();
-            }
+            bytes = chartSvg(picture, kPageSize, heading);
+            made = !bytes.isEmpty();
             break;
         }
         case ChartFileFormat::Pdf:
-            bytes = chartPdf(picture);
+            bytes = chartPdf(picture, heading);
             break;
     }
     if (!made || bytes.isEmpty()) {
@@ -127,12 +208,12 @@ void saveChart(const ChartPicture& picture, const QString& path, ChartFileFormat
     }
 }
 
-bool printChart(const ChartPicture& picture, const QString& title) {
+bool printChart(const ChartPicture& picture, const QString& title, const ChartHeading* heading) {
     if (!hasDefaultPrinter()) {
         return false;
     }
     // The same submission as the report's: every answer of the print server is checked.
-    printPdfOnDefaultPrinter(chartPdf(picture), title);
+    printPdfOnDefaultPrinter(chartPdf(picture, heading), title);
     return true;
 }
 

@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
+#include "chart/label_placement.h"
+#include "chart/process_path.h"
 #include "core/numfmt.h"
 
 namespace plenova {
@@ -26,6 +29,7 @@ constexpr double kLeftMargin = 16;
 constexpr double kRightAxis = 52;
 constexpr double kBottomAxis = 44;
 constexpr double kGap = 8;
+constexpr int kTagRings = 40;  // enough for every tag to find room round a crowded corner
 
 const QColor kSaturationColour(0x1a, 0x3e, 0x7a);
 const QColor kRelativeHumidityColour(0x6c, 0x8e, 0xbf);
@@ -135,43 +139,116 @@ QRectF anchoredBox(const QPainter& painter, const QPointF& at, const QString& la
     return box;
 }
 
-void drawText(QPainter& painter, const QPointF& at, const QString& label, Qt::Alignment anchor) {
-    painter.drawText(anchoredBox(painter, at, label, anchor), Qt::AlignCenter, label);
-}
+// Draws texts and, when asked, keeps where each went.
+class TextWriter {
+  public:
+    TextWriter(QPainter& painter, std::vector<DrawnText>* log) : painter_(painter), log_(log) {}
 
-// A line's value on a pale ground, legible where it crosses other lines.
-void drawLabel(QPainter& painter, const QPointF& at, const QString& label, const QColor& ink,
-               Qt::Alignment anchor) {
-    const QRectF box = anchoredBox(painter, at, label, anchor);
-    painter.fillRect(box, QColor(255, 255, 255, 210));
-    painter.setPen(ink);
-    painter.drawText(box, Qt::AlignCenter, label);
-}
+    void inBox(const QRectF& box, const QString& label, bool inPlot = false) {
+        painter_.drawText(box, Qt::AlignCenter, label);
+        if (log_ != nullptr) {
+            log_->push_back({label, painter_.transform().mapRect(box), inPlot});
+        }
+    }
+    void at(const QPointF& at, const QString& label, Qt::Alignment anchor) {
+        inBox(anchoredBox(painter_, at, label, anchor), label);
+    }
+    // A line's value on a pale ground, legible where it crosses other lines.
+    void onGround(const QRectF& box, const QString& label, const QColor& ink) {
+        painter_.fillRect(box, QColor(255, 255, 255, 210));
+        painter_.setPen(ink);
+        inBox(box, label, true);
+    }
+
+  private:
+    QPainter& painter_;
+    std::vector<DrawnText>* log_;
+};
 
 QRectF legendArea(const QRectF& area, const QRectF& plot) {
     return QRectF(area.right() - kLegendWidth + kGap, plot.top(), kLegendWidth - 2 * kGap,
                   plot.height() + kBottomAxis - kGap);
 }
 
+// The legend's list of processes: its rows' heights, and where the note below it ends.
+constexpr double kLegendHeading = 20;
+constexpr double kPageRow = 17;
+constexpr double kPointRows = 14 + 15;
+constexpr double kCoilRows = 14 + 15;
+constexpr double kPageGap = 5;
+constexpr double kNoteHeight = 14;
+
+double legendListBottom(const QRectF& legend) {
+    return legend.top() + kLegendHeading + 3 * (kPageRow + kPageGap) +
+           static_cast<double>(chart::kPointCount) * kPointRows + kCoilRows + kNoteHeight;
+}
+
+chart::Box toBox(const QRectF& r) {
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+QRectF toRect(const chart::Box& b) {
+    return QRectF(b.left, b.top, b.width, b.height);
+}
+
+// The frame the plot's texts keep inside: the plot within its border.
+QRectF textFrame(const QRectF& plot) {
+    return plot.adjusted(1, 1, -1, -1);
+}
+
+// Where a text stands off its point, the short line from the marker to the text's box.
+QLineF leader(const QPointF& centre, double radius, const QRectF& box) {
+    const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
+                          std::clamp(centre.y(), box.top(), box.bottom()));
+    const QLineF line(centre, nearest);
+    if (line.length() <= radius + 3) {
+        return {};
+    }
+    const QPointF start = centre + (nearest - centre) * (radius / line.length());
+    return QLineF(start, nearest);
+}
+
 }  // namespace
 
-const QImage& ChartGrid::imageFor(const chart::ChartScene& scene, const QRectF& area,
-                                  qreal pixelRatio) {
-    if (image_.isNull() || area != area_ || pixelRatio != pixelRatio_ ||
-        scene.pressure != pressure_ || scene.range.xMax != xMax_) {
-        area_ = area;
-        pixelRatio_ = pixelRatio;
-        pressure_ = scene.pressure;
-        xMax_ = scene.range.xMax;
-        const QSize size((area.size() * pixelRatio).toSize());
-        image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        image_.setDevicePixelRatio(pixelRatio);
-        QPainter painter(&image_);
-        painter.translate(-area.topLeft());
-        ChartPicture(scene, ChartPage::Mixing).paintGrid(painter, area);
-        ++renders_;
+const ChartGrid::Layer& ChartGrid::layerFor(const chart::ChartScene& scene, const QRectF& area,
+                                            qreal pixelRatio) {
+    const auto kept = std::find_if(layers_.begin(), layers_.end(), [&](const Layer& layer) {
+        return layer.area == area && layer.pixelRatio == pixelRatio &&
+               layer.pressure == scene.pressure && layer.xMax == scene.range.xMax;
+    });
+    if (kept != layers_.end()) {
+        std::rotate(layers_.begin(), kept, kept + 1);
+        return layers_.front();
     }
-    return image_;
+    // Grids of another size will not be asked for again.
+    std::erase_if(layers_, [&](const Layer& layer) {
+        return layer.area != area || layer.pixelRatio != pixelRatio;
+    });
+    if (layers_.size() >= kKept) {
+        layers_.pop_back();
+    }
+    Layer layer;
+    layer.area = area;
+    layer.pixelRatio = pixelRatio;
+    layer.pressure = scene.pressure;
+    layer.xMax = scene.range.xMax;
+    // Opaque, so that each paint copies it onto the window instead of blending it.
+    layer.image = QImage((area.size() * pixelRatio).toSize(), QImage::Format_RGB32);
+    layer.image.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&layer.image);
+    painter.translate(-area.topLeft());
+    const ChartPicture picture(scene, ChartPage::Mixing);
+    const std::vector<ChartLine> lines = picture.lines();
+    picture.paintGrid(painter, area, lines, &layer.texts);
+    painter.resetTransform();
+    for (DrawnText& t : layer.texts) {
+        t.box.translate(area.topLeft());
+    }
+    layer.labels = picture.gridLabels(painter, area, lines);
+    painter.end();
+    ++renders_;
+    layers_.insert(layers_.begin(), std::move(layer));
+    return layers_.front();
 }
 
 ChartPicture::ChartPicture(chart::ChartScene scene, ChartPage activePage)
@@ -195,30 +272,46 @@ ChartPoint ChartPicture::fromPlot(const QPointF& pixel, const QRectF& plot) cons
             r.xMin + (plot.bottom() - pixel.y()) / plot.height() * (r.xMax - r.xMin)};
 }
 
-void ChartPicture::paint(QPainter& painter, const QRectF& area, ChartGrid* grid) const {
+void ChartPicture::paint(QPainter& painter, const QRectF& area, ChartGrid* grid,
+                         std::vector<DrawnText>* texts) const {
     if (grid != nullptr) {
-        painter.drawImage(area.topLeft(),
-                          grid->imageFor(scene_, area, painter.device()->devicePixelRatioF()));
+        const ChartGrid::Layer& layer =
+            grid->layerFor(scene_, area, painter.device()->devicePixelRatioF());
+        painter.drawImage(area.topLeft(), layer.image);
+        if (texts != nullptr) {
+            for (const DrawnText& t : layer.texts) {
+                texts->push_back({t.text, painter.transform().mapRect(t.box), t.inPlot});
+            }
+        }
+        paintProcesses(painter, area, layer.labels, texts);
     } else {
-        paintGrid(painter, area);
+        const std::vector<ChartLine> grid = lines();
+        paintGrid(painter, area, grid, texts);
+        paintProcesses(painter, area, gridLabels(painter, area, grid), texts);
     }
-    paintProcesses(painter, area);
 }
 
-void ChartPicture::paintGrid(QPainter& painter, const QRectF& area) const {
+std::vector<ChartLine> ChartPicture::lines() const {
+    return chart::chartLines(scene_.pressure, scene_.range);
+}
+
+void ChartPicture::paintGrid(QPainter& painter, const QRectF& area,
+                             const std::vector<ChartLine>& lines,
+                             std::vector<DrawnText>* texts) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
+    TextWriter write(painter, texts);
     const QRectF plot = plotArea(area);
     const chart::ChartRange& r = scene_.range;
 
     // Title block: what the chart is, and the pressure it is drawn for.
     painter.setPen(kTextColour);
     painter.setFont(font(16, true));
-    drawText(painter, QPointF(area.left() + kLeftMargin, area.top() + kGap),
+    write.at(QPointF(area.left() + kLeftMargin, area.top() + kGap),
              QStringLiteral("Psychrometric chart"), Qt::AlignLeft | Qt::AlignTop);
     painter.setFont(font(12));
-    drawText(painter, QPointF(plot.right(), area.top() + kGap + 3),
+    write.at(QPointF(plot.right(), area.top() + kGap + 3),
              QStringLiteral("Pressure %1 at altitude %2")
                  .arg(text(scene_.pressureText), text(scene_.altitudeText)),
              Qt::AlignRight | Qt::AlignTop);
@@ -232,10 +325,7 @@ void ChartPicture::paintGrid(QPainter& painter, const QRectF& area) const {
         painter.drawLine(toPlot({r.tMin, g / 1000}, plot), toPlot({r.tMax, g / 1000}, plot));
     }
 
-    // The lines and their values.
-    const std::vector<ChartLine> lines = chart::chartLines(scene_.pressure, r);
-    painter.save();
-    painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+    // The lines: every point lies inside the range, so no output needs a clip for them.
     for (const ChartLine& line : lines) {
         const FamilyStyle& style = styleOf(line.family);
         QPainterPath path(toPlot(line.points.front(), plot));
@@ -246,77 +336,6 @@ void ChartPicture::paintGrid(QPainter& painter, const QRectF& area) const {
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
-    painter.setFont(font(10));
-    for (const ChartLine& line : lines) {
-        const FamilyStyle& style = styleOf(line.family);
-        const QColor ink = style.colour.darker(140);
-        const QPointF first = toPlot(line.points.front(), plot);
-        const QPointF last = toPlot(line.points.back(), plot);
-        switch (line.family) {
-            case LineFamily::RelativeHumidity: {
-                // Near the top, at two heights in turn so that neighbours stand apart; a curve
-                // that leaves by the right edge is labelled there.
-                const int tenth = static_cast<int>(std::lround(line.value / 10));
-                const double level = r.xMax * (tenth % 2 == 1 ? 0.93 : 0.84);
-                const ChartPoint* at = nullptr;
-                for (const ChartPoint& p : line.points) {
-                    if (p.x >= level) {
-                        at = &p;
-                        break;
-                    }
-                }
-                if (at != nullptr) {
-                    drawLabel(painter, toPlot(*at, plot) + QPointF(-2, 0), lineLabel(line), ink,
-                              Qt::AlignRight | Qt::AlignVCenter);
-                } else {
-                    drawLabel(painter, last + QPointF(-3, -1), lineLabel(line), ink,
-                              Qt::AlignRight | Qt::AlignBottom);
-                }
-                break;
-            }
-            case LineFamily::WetBulb:
-                // Where it leaves the saturation curve, in the blank region above it.
-                drawLabel(painter, first + QPointF(-3, -2), lineLabel(line), ink,
-                          Qt::AlignRight | Qt::AlignBottom);
-                break;
-            case LineFamily::Enthalpy: {
-                if (first.y() <= plot.top() + 1) {
-                    drawLabel(painter, first + QPointF(3, 2), lineLabel(line), ink,
-                              Qt::AlignLeft | Qt::AlignTop);
-                    break;
-                }
-                // An outer scale: the line runs on past the saturation curve to its value.
-                const QPointF along = first - toPlot(line.points[1], plot);
-                const double length = std::hypot(along.x(), along.y());
-                const QPointF end = first + along * (26 / std::max(length, 1e-9));
-                if (end.x() - QFontMetricsF(painter.font()).horizontalAdvance(lineLabel(line)) <
-                    plot.left()) {
-                    break;  // no room left of the curve
-                }
-                painter.setPen(QPen(style.colour, style.width));
-                painter.drawLine(first, end);
-                drawLabel(painter, end + QPointF(-1, -1), lineLabel(line), ink,
-                          Qt::AlignRight | Qt::AlignBottom);
-                break;
-            }
-            case LineFamily::Density: {
-                // Low down, left of the line.
-                const ChartPoint* at = &line.points.back();
-                for (const ChartPoint& p : line.points) {
-                    if (p.x <= r.xMin + (r.xMax - r.xMin) * 0.12) {
-                        at = &p;
-                        break;
-                    }
-                }
-                drawLabel(painter, toPlot(*at, plot) + QPointF(-3, 0), lineLabel(line), ink,
-                          Qt::AlignRight | Qt::AlignVCenter);
-                break;
-            }
-            case LineFamily::Saturation:
-                break;
-        }
-    }
-    painter.restore();
 
     // Axes: dry bulb below, moisture content at the right.
     painter.setPen(QPen(kTextColour, 1));
@@ -326,57 +345,197 @@ void ChartPicture::paintGrid(QPainter& painter, const QRectF& area) const {
     for (double t = r.tMin; t <= r.tMax + 1e-9; t += 5) {
         const QPointF at = toPlot({t, r.xMin}, plot);
         painter.drawLine(at, at + QPointF(0, 4));
-        drawText(painter, at + QPointF(0, 5), QString::number(t, 'f', 0),
-                 Qt::AlignHCenter | Qt::AlignTop);
+        write.at(at + QPointF(0, 5), QString::number(t, 'f', 0), Qt::AlignHCenter | Qt::AlignTop);
     }
     for (double g = 0; g <= r.xMax * 1000 + 1e-9; g += 1) {
         const QPointF at = toPlot({r.tMax, g / 1000}, plot);
         const bool major = std::fmod(g, 5) == 0;
         painter.drawLine(at, at + QPointF(major ? 5 : 3, 0));
         if (major) {
-            drawText(painter, at + QPointF(7, 0), QString::number(g, 'f', 0),
+            // Clear of the last dry-bulb number, which stands under the same corner.
+            write.at(at + QPointF(10, 0), QString::number(g, 'f', 0),
                      Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     painter.setFont(font(12));
-    drawText(painter, QPointF(plot.center().x(), plot.bottom() + 22),
-             QStringLiteral("Dry bulb, \u00B0C"), Qt::AlignHCenter | Qt::AlignTop);
+    write.at(QPointF(plot.center().x(), plot.bottom() + 22), QStringLiteral("Dry bulb, \u00B0C"),
+             Qt::AlignHCenter | Qt::AlignTop);
     painter.save();
     painter.translate(plot.right() + kRightAxis - 6, plot.center().y());
     painter.rotate(90);
-    drawText(painter, QPointF(0, 0), QStringLiteral("Moisture content, g/kg"),
+    write.at(QPointF(0, 0), QStringLiteral("Moisture content, g/kg"),
              Qt::AlignHCenter | Qt::AlignTop);
     painter.restore();
 
-    // The key to the line families, at the foot of the legend column.
+    // The key to the line families, at the foot of the legend column, or closer together
+    // below the list of processes where the column is short.
     const QRectF legend = legendArea(area, plot);
-    double y = legend.bottom() - 18 * (std::size(kFamilies) + 1);
+    const double rows = static_cast<double>(std::size(kFamilies) + 1);
+    double step = 18;
+    double y = legend.bottom() - step * rows;
+    const double listEnd = legendListBottom(legend) + 6;
+    if (y < listEnd) {
+        y = listEnd;
+        step = std::max(14.0, (area.bottom() - 2 - y) / rows);
+    }
     painter.setFont(font(12, true));
     painter.setPen(kTextColour);
-    drawText(painter, QPointF(legend.left(), y), QStringLiteral("Lines"),
-             Qt::AlignLeft | Qt::AlignTop);
+    write.at(QPointF(legend.left(), y), QStringLiteral("Lines"), Qt::AlignLeft | Qt::AlignTop);
     painter.setFont(font(11));
     for (const FamilyStyle& style : kFamilies) {
-        y += 18;
+        y += step;
         painter.setPen(QPen(style.colour, style.width + 0.6, style.style));
         painter.drawLine(QPointF(legend.left(), y + 8), QPointF(legend.left() + 22, y + 8));
         painter.setPen(kTextColour);
-        drawText(painter, QPointF(legend.left() + 28, y), QString::fromUtf8(style.name),
+        write.at(QPointF(legend.left() + 28, y), QString::fromUtf8(style.name),
                  Qt::AlignLeft | Qt::AlignTop);
     }
     painter.restore();
 }
 
-void ChartPicture::paintProcesses(QPainter& painter, const QRectF& area) const {
+std::vector<GridLabel> ChartPicture::gridLabels(QPainter& painter, const QRectF& area,
+                                                const std::vector<ChartLine>& lines) const {
+    painter.save();
+    painter.setFont(font(10));
+    const QRectF plot = plotArea(area);
+    const chart::ChartRange& r = scene_.range;
+    std::vector<GridLabel> labels;
+    for (const ChartLine& line : lines) {
+        if (line.family == LineFamily::Saturation) {
+            continue;
+        }
+        const FamilyStyle& style = styleOf(line.family);
+        GridLabel label{lineLabel(line), style.colour.darker(140), {}, {}};
+        const auto offer = [&](const QPointF& at, Qt::Alignment anchor, QLineF stem = {}) {
+            label.places.push_back(anchoredBox(painter, at, label.text, anchor));
+            label.stems.push_back(stem);
+        };
+        // The first point at or above a share of the moisture axis, if the line gets there.
+        const auto atHeight = [&](double share) -> const ChartPoint* {
+            const double level = r.xMin + (r.xMax - r.xMin) * share;
+            for (const ChartPoint& p : line.points) {
+                if (p.x >= level) {
+                    return &p;
+                }
+            }
+            return nullptr;
+        };
+        // A point part of the way along the line.
+        const auto along = [&](double share) {
+            const auto i =
+                static_cast<std::size_t>(share * static_cast<double>(line.points.size() - 1));
+            return toPlot(line.points[i], plot);
+        };
+        const QPointF first = toPlot(line.points.front(), plot);
+        const QPointF last = toPlot(line.points.back(), plot);
+        switch (line.family) {
+            case LineFamily::RelativeHumidity: {
+                // Near the top, at two heights in turn so that neighbours stand apart, then
+                // lower down; a curve that leaves by the right edge is labelled there.
+                const int tenth = static_cast<int>(std::lround(line.value / 10));
+                const double primary = tenth % 2 == 1 ? 0.93 : 0.84;
+                for (double share : {primary, 1.77 - primary, 0.75, 0.66, 0.57, 0.48}) {
+                    if (const ChartPoint* p = atHeight(share)) {
+                        offer(toPlot(*p, plot) + QPointF(-2, 0), Qt::AlignRight | Qt::AlignVCenter);
+                    }
+                }
+                offer(last + QPointF(-3, -1), Qt::AlignRight | Qt::AlignBottom);
+                break;
+            }
+            case LineFamily::WetBulb:
+                // Where it leaves the saturation curve, in the blank region above it; else on
+                // the line a little way down.
+                offer(first + QPointF(-3, -2), Qt::AlignRight | Qt::AlignBottom);
+                offer(first + QPointF(-3, -14), Qt::AlignRight | Qt::AlignBottom);
+                for (double share : {0.2, 0.4, 0.6}) {
+                    offer(along(share), Qt::AlignCenter);
+                }
+                break;
+            case LineFamily::Enthalpy: {
+                if (first.y() <= plot.top() + 1) {
+                    offer(first + QPointF(3, 2), Qt::AlignLeft | Qt::AlignTop);
+                    offer(first + QPointF(-3, 2), Qt::AlignRight | Qt::AlignTop);
+                    for (double share : {0.25, 0.5}) {
+                        offer(along(share), Qt::AlignCenter);
+                    }
+                    break;
+                }
+                // An outer scale: the line runs on past the saturation curve to its value.
+                const QPointF direction = first - toPlot(line.points[1], plot);
+                const double length = std::max(std::hypot(direction.x(), direction.y()), 1e-9);
+                for (double reach : {26.0, 16.0, 40.0}) {
+                    const QPointF end = first + direction * (reach / length);
+                    if (textFrame(plot).contains(end)) {
+                        offer(end + QPointF(-1, -1), Qt::AlignRight | Qt::AlignBottom,
+                              QLineF(first, end));
+                    }
+                }
+                break;
+            }
+            case LineFamily::Density:
+                // Low down, left of the line.
+                for (double share : {0.12, 0.2, 0.28, 0.06, 0.36}) {
+                    const ChartPoint* p = nullptr;
+                    for (const ChartPoint& q : line.points) {
+                        if (q.x <= r.xMin + (r.xMax - r.xMin) * share) {
+                            p = &q;
+                            break;
+                        }
+                    }
+                    offer(toPlot(p != nullptr ? *p : line.points.back(), plot) + QPointF(-3, 0),
+                          Qt::AlignRight | Qt::AlignVCenter);
+                }
+                break;
+            case LineFamily::Saturation:
+                break;
+        }
+        labels.push_back(std::move(label));
+    }
+    painter.restore();
+    return labels;
+}
+
+void ChartPicture::paintProcesses(QPainter& painter, const QRectF& area,
+                                  const std::vector<GridLabel>& labels,
+                                  std::vector<DrawnText>* texts) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    TextWriter write(painter, texts);
     const QRectF plot = plotArea(area);
     const std::vector<ProcessPoint>& points = scene_.points;
-    const auto at = [&](int index) {
-        return toPlot(chart::plotted(points[index].at, scene_.range), plot);
-    };
+    const chart::ChartRange& range = scene_.range;
 
-    // The active page's process last and strongest.
+    // Each process through its true states, clipped at the frame (the mixed air lies between
+    // its two streams, so the mixing line passes through it).
+    struct Drawn {
+        ChartPage page;
+        chart::ProcessPath path;
+        std::vector<int> indices;
+    };
+    const auto pathOf = [&](ChartPage page, std::vector<int> indices) {
+        std::vector<ChartPoint> states;
+        for (int i : indices) {
+            states.push_back(points[i].at);
+        }
+        return Drawn{page, chart::processPath(states, range), std::move(indices)};
+    };
+    const Drawn processes[] = {
+        pathOf(ChartPage::Mixing, {chart::kMixRA, chart::kMixMA, chart::kMixOA}),
+        pathOf(ChartPage::Cooling, {chart::kCoolRA, chart::kCoolSA}),
+        pathOf(ChartPage::Heating, {chart::kHeatRA, chart::kHeatSA}),
+    };
+    // The coil's line on to its apparatus dew point.
+    bool adpLegShows = false;
+    ChartPoint adpFrom;
+    ChartPoint adpTo;
+    if (scene_.coil.hasAdp) {
+        adpFrom = points[chart::kCoolSA].at;
+        adpTo = scene_.coil.adp;
+        adpLegShows = chart::clipToRange(adpFrom, adpTo, range);
+    }
+    const bool adpShows = scene_.coil.hasAdp && chart::insideRange(scene_.coil.adp, range);
+
+    // The active page's process last and strongest; its tags are placed first.
     std::vector<ChartPage> order;
     for (ChartPage page : {ChartPage::Mixing, ChartPage::Cooling, ChartPage::Heating}) {
         if (page != active_) {
@@ -385,6 +544,106 @@ void ChartPicture::paintProcesses(QPainter& painter, const QRectF& area) const {
     }
     order.push_back(active_);
 
+    // Placing the texts on the plot: markers and lines first, to be kept clear of.
+    chart::LabelBoard board(toBox(textFrame(plot)));
+    const auto segment = [&](const ChartPoint& a, const ChartPoint& b) {
+        const QPointF p = toPlot(a, plot);
+        const QPointF q = toPlot(b, plot);
+        return chart::Segment{p.x(), p.y(), q.x(), q.y()};
+    };
+    for (const Drawn& d : processes) {
+        for (const chart::ProcessLeg& leg : d.path.legs) {
+            board.avoid(segment(leg.from, leg.to));
+        }
+        for (const chart::ProcessMarker& m : d.path.markers) {
+            const QPointF c = toPlot(m.at, plot);
+            board.avoid(chart::Box{c.x() - 6, c.y() - 6, 12, 12});
+        }
+    }
+    if (adpLegShows) {
+        board.avoid(segment(adpFrom, adpTo));
+    }
+    QPointF adpCentre;
+    if (adpShows) {
+        adpCentre = toPlot(scene_.coil.adp, plot);
+        board.avoid(chart::Box{adpCentre.x() - 6, adpCentre.y() - 6, 12, 12});
+    }
+
+    // The tags: every point's, on the side it has always had where that is free. Kept sides
+    // differ so that states two pages share stay legible.
+    struct Tag {
+        QString text;
+        QFont font;
+        QColor colour;
+        QPointF centre;
+        double radius;
+        QRectF box;
+    };
+    std::vector<Tag> tags;
+    const auto placeTag = [&](const QString& label, const QFont& f, const QColor& colour,
+                              const QPointF& centre, double radius, int preferred) {
+        const QFontMetricsF metrics(f);
+        const double w = metrics.horizontalAdvance(label) + 2;
+        const double h = metrics.height();
+        const std::vector<chart::Box> places = chart::placesAround(
+            centre.x(), centre.y(), w, h, radius + 1, h * 0.8, kTagRings, preferred);
+        // Two rings at a time: a place a little farther out, clear of the lines, comes before
+        // one on a line.
+        const int chosen = board.place(places, 16);
+        if (chosen < 0) {
+            // Every place is taken: the tag still shows, inside the frame, beside its point.
+            const QRectF frame = textFrame(plot);
+            QRectF box = toRect(places.front());
+            box.moveLeft(std::clamp(box.left(), frame.left(), frame.right() - box.width()));
+            box.moveTop(std::clamp(box.top(), frame.top(), frame.bottom() - box.height()));
+            board.occupy(toBox(box));
+            tags.push_back({label, f, colour, centre, radius, box});
+            return;
+        }
+        tags.push_back({label, f, colour, centre, radius, toRect(places[chosen])});
+    };
+    for (auto page = order.rbegin(); page != order.rend(); ++page) {
+        const bool strong = *page == active_;
+        const QColor colour = pageColour(*page).darker(115);
+        for (const Drawn& d : processes) {
+            if (d.page != *page) {
+                continue;
+            }
+            for (std::size_t k = 0; k < d.indices.size(); ++k) {
+                const int i = d.indices[k];
+                // 0 right above, 1 left above, 2 right below, 3 left below.
+                const int preferred = i == chart::kMixMA || i == chart::kHeatRA    ? 1
+                                      : i == chart::kCoolRA || i == chart::kCoolSA ? 2
+                                                                                   : 0;
+                placeTag(text(points[i].tag), font(12, strong), colour,
+                         toPlot(d.path.markers[k].at, plot), strong ? 5 : 4, preferred);
+            }
+            if (*page == ChartPage::Cooling && adpShows) {
+                placeTag(QStringLiteral("ADP"), font(11, strong), pageColour(*page), adpCentre, 5,
+                         3);
+            }
+        }
+    }
+
+    // The grid lines' values where they find room, under the processes.
+    painter.setFont(font(10));
+    for (const GridLabel& label : labels) {
+        std::vector<chart::Box> places;
+        for (const QRectF& place : label.places) {
+            places.push_back(toBox(place));
+        }
+        const int chosen = board.place(places);
+        if (chosen < 0) {
+            continue;
+        }
+        const QLineF& stem = label.stems[static_cast<std::size_t>(chosen)];
+        if (!stem.isNull()) {
+            painter.setPen(QPen(label.ink.lighter(140), 0.8));
+            painter.drawLine(stem);
+        }
+        write.onGround(label.places[static_cast<std::size_t>(chosen)], label.text, label.ink);
+    }
+
     for (ChartPage page : order) {
         const bool strong = page == active_;
         const QColor colour = pageColour(page);
@@ -392,51 +651,52 @@ void ChartPicture::paintProcesses(QPainter& painter, const QRectF& area) const {
         if (!strong) {
             lineColour.setAlphaF(0.55);
         }
+        const Drawn& d = processes[static_cast<int>(page)];
         painter.setPen(QPen(lineColour, strong ? 2.8 : 1.4));
         painter.setBrush(Qt::NoBrush);
-        switch (page) {
-            case ChartPage::Mixing:
-                painter.drawLine(at(chart::kMixRA), at(chart::kMixOA));
-                break;
-            case ChartPage::Cooling:
-                painter.drawLine(at(chart::kCoolRA), at(chart::kCoolSA));
-                if (scene_.coil.hasAdp) {
-                    const QPointF adp = toPlot(scene_.coil.adp, plot);
-                    painter.setPen(QPen(lineColour, strong ? 1.6 : 1, Qt::DashLine));
-                    painter.drawLine(at(chart::kCoolSA), adp);
-                    painter.setPen(QPen(colour, 1.6));
-                    painter.drawLine(adp + QPointF(-5, -5), adp + QPointF(5, 5));
-                    painter.drawLine(adp + QPointF(-5, 5), adp + QPointF(5, -5));
-                    painter.setFont(font(11, strong));
-                    drawText(painter, adp + QPointF(-7, 2), QStringLiteral("ADP"),
-                             Qt::AlignRight | Qt::AlignTop);
-                }
-                break;
-            case ChartPage::Heating:
-                painter.drawLine(at(chart::kHeatRA), at(chart::kHeatSA));
-                break;
+        for (const chart::ProcessLeg& leg : d.path.legs) {
+            painter.drawLine(toPlot(leg.from, plot), toPlot(leg.to, plot));
         }
-
+        if (page == ChartPage::Cooling && adpLegShows) {
+            painter.setPen(QPen(lineColour, strong ? 1.6 : 1, Qt::DashLine));
+            painter.drawLine(toPlot(adpFrom, plot), toPlot(adpTo, plot));
+        }
+        if (page == ChartPage::Cooling && adpShows) {
+            painter.setPen(QPen(colour, 1.6));
+            painter.drawLine(adpCentre + QPointF(-5, -5), adpCentre + QPointF(5, 5));
+            painter.drawLine(adpCentre + QPointF(-5, 5), adpCentre + QPointF(5, -5));
+        }
         const double radius = strong ? 5 : 4;
-        painter.setFont(font(12, strong));
-        for (int i = 0; i < chart::kPointCount; ++i) {
-            const ProcessPoint& p = points[i];
-            if (p.page != page) {
+        for (std::size_t k = 0; k < d.indices.size(); ++k) {
+            const ProcessPoint& p = points[d.indices[k]];
+            const chart::ProcessMarker& m = d.path.markers[k];
+            const QPointF centre = toPlot(m.at, plot);
+            if (m.onEdge) {
+                // A state outside the chart: a half-filled diamond where its line leaves.
+                QPainterPath diamond(centre + QPointF(0, -radius - 1));
+                diamond.lineTo(centre + QPointF(radius + 1, 0));
+                diamond.lineTo(centre + QPointF(0, radius + 1));
+                diamond.lineTo(centre + QPointF(-radius - 1, 0));
+                diamond.closeSubpath();
+                painter.setPen(QPen(colour, 1.5));
+                painter.setBrush(Qt::white);
+                painter.drawPath(diamond);
                 continue;
             }
-            const QPointF centre = at(i);
             painter.setPen(QPen(colour, p.hollow ? 2 : 1));
             painter.setBrush(p.hollow ? QBrush(Qt::white) : QBrush(colour));
             painter.drawEllipse(centre, radius, radius);
-            painter.setPen(colour.darker(115));
-            // Tags on different sides, so that states two pages share stay legible.
-            const bool right = i == chart::kMixRA || i == chart::kMixOA || i == chart::kCoolRA ||
-                               i == chart::kCoolSA || i == chart::kHeatSA;
-            const bool below = page == ChartPage::Cooling;
-            drawText(painter, centre + QPointF(right ? 6 : -6, below ? 5 : -5), text(p.tag),
-                     (right ? Qt::AlignLeft : Qt::AlignRight) |
-                         (below ? Qt::AlignTop : Qt::AlignBottom));
         }
+    }
+    for (const Tag& tag : tags) {
+        const QLineF line = leader(tag.centre, tag.radius + 1, tag.box);
+        if (!line.isNull()) {
+            painter.setPen(QPen(tag.colour, 0.8));
+            painter.drawLine(line);
+        }
+        painter.setFont(tag.font);
+        painter.setPen(tag.colour);
+        write.inBox(tag.box, tag.text, true);
     }
 
     // The legend: every point with the texts its page shows.
@@ -444,19 +704,18 @@ void ChartPicture::paintProcesses(QPainter& painter, const QRectF& area) const {
     double y = legend.top();
     painter.setPen(kTextColour);
     painter.setFont(font(13, true));
-    drawText(painter, QPointF(legend.left(), y), QStringLiteral("Processes"),
-             Qt::AlignLeft | Qt::AlignTop);
-    y += 20;
+    write.at(QPointF(legend.left(), y), QStringLiteral("Processes"), Qt::AlignLeft | Qt::AlignTop);
+    y += kLegendHeading;
     for (ChartPage page : {ChartPage::Mixing, ChartPage::Cooling, ChartPage::Heating}) {
         const bool strong = page == active_;
         const QColor colour = pageColour(page);
         painter.setPen(colour);
         painter.setFont(font(12, true));
-        drawText(
-            painter, QPointF(legend.left(), y),
+        write.at(
+            QPointF(legend.left(), y),
             QString::fromLatin1(pageName(page)) + (strong ? QStringLiteral("  \u25C0") : QString()),
             Qt::AlignLeft | Qt::AlignTop);
-        y += 17;
+        y += kPageRow;
         for (const ProcessPoint& p : points) {
             if (p.page != page) {
                 continue;
@@ -466,37 +725,36 @@ void ChartPicture::paintProcesses(QPainter& painter, const QRectF& area) const {
             painter.drawEllipse(QPointF(legend.left() + 4, y + 7), 3.5, 3.5);
             painter.setPen(kTextColour);
             painter.setFont(font(11, true));
-            drawText(painter, QPointF(legend.left() + 12, y), text(p.tag),
-                     Qt::AlignLeft | Qt::AlignTop);
+            write.at(QPointF(legend.left() + 12, y), text(p.tag), Qt::AlignLeft | Qt::AlignTop);
             painter.setFont(font(11));
-            drawText(painter, QPointF(legend.left() + 48, y),
+            write.at(QPointF(legend.left() + 48, y),
                      text(p.dryBulbText) + QStringLiteral("   ") + text(p.moistureText),
                      Qt::AlignLeft | Qt::AlignTop);
             y += 14;
             painter.setPen(kFaintTextColour);
             painter.setFont(font(10));
-            drawText(painter, QPointF(legend.left() + 48, y), text(p.detailText),
+            write.at(QPointF(legend.left() + 48, y), text(p.detailText),
                      Qt::AlignLeft | Qt::AlignTop);
-            y += 15;
+            y += kPointRows - 14;
         }
         if (page == ChartPage::Cooling) {
             painter.setPen(kTextColour);
             painter.setFont(font(11));
-            drawText(painter, QPointF(legend.left() + 12, y),
+            write.at(QPointF(legend.left() + 12, y),
                      QStringLiteral("ADP %1").arg(text(scene_.adpText)),
                      Qt::AlignLeft | Qt::AlignTop);
             y += 14;
-            drawText(painter, QPointF(legend.left() + 12, y),
+            write.at(QPointF(legend.left() + 12, y),
                      QStringLiteral("Bypass factor %1   Contact factor %2")
                          .arg(text(scene_.bypassFactorText), text(scene_.contactFactorText)),
                      Qt::AlignLeft | Qt::AlignTop);
-            y += 15;
+            y += kCoilRows - 14;
         }
-        y += 5;
+        y += kPageGap;
     }
     painter.setPen(kFaintTextColour);
     painter.setFont(font(10));
-    drawText(painter, QPointF(legend.left(), y), QStringLiteral("Hollow: no dew point"),
+    write.at(QPointF(legend.left(), y), QStringLiteral("Hollow: no dew point"),
              Qt::AlignLeft | Qt::AlignTop);
     painter.restore();
 }

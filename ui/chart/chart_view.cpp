@@ -1,7 +1,10 @@
 #include "ui/chart/chart_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "chart/moist_air.h"
 #include "core/fpenv.h"
@@ -14,6 +17,7 @@ ChartView::ChartView(const Calculator& calc, QWidget* parent) : QWidget(parent),
     setMouseTracking(true);
     setMinimumSize(700, 480);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ChartView::refresh() {
@@ -41,7 +45,15 @@ void ChartView::paintEvent(QPaintEvent*) {
     ++paints_;
     QPainter painter(this);
     try {
-        picture().paint(painter, QRectF(rect()), &grid_);
+        const ChartPicture shown = picture();
+        shown.paint(painter, QRectF(rect()), &grid_);
+        if (crossHair_) {
+            const QRectF plot = ChartPicture::plotArea(QRectF(rect()));
+            const QPointF at = shown.toPlot(*crossHair_, plot);
+            painter.setPen(QPen(QColor(0x22, 0x22, 0x22), 1, Qt::DashLine));
+            painter.drawLine(QPointF(plot.left(), at.y()), QPointF(plot.right(), at.y()));
+            painter.drawLine(QPointF(at.x(), plot.top()), QPointF(at.x(), plot.bottom()));
+        }
     } catch (const std::exception& error) {
         // Nothing may leave a paint event; the pages' own error boxes tell the user.
         painter.fillRect(rect(), Qt::white);
@@ -50,34 +62,106 @@ void ChartView::paintEvent(QPaintEvent*) {
 }
 
 QString ChartView::readOutAt(const QPointF& position) const {
-    const ChartPicture shown = picture();
     const QRectF plot = ChartPicture::plotArea(QRectF(rect()));
     if (!plot.contains(position)) {
         return {};
     }
-    const chart::ChartPoint at = shown.fromPlot(position, plot);
-    const chart::PointReading r = chart::readPoint(at.t, at.x, shown.scene().pressure);
+    return readOutOf(picture().fromPlot(position, plot));
+}
+
+QString ChartView::readOutOf(const chart::ChartPoint& at) const {
+    const chart::ChartScene& shown = scene();
     const auto celsius = [](double value) { return fixed(value, 1) + suffix::kCelsius; };
-    const std::string none = placeholder::kNoResult;
-    const std::string line =
-        celsius(r.t) + "   " + fixed(r.x, 4) + suffix::kKgPerKg + "   " + fixed(r.rh, 1) +
-        suffix::kPercent + "   wb " + (r.wetBulbValid ? celsius(r.wetBulb) : none) + "   dp " +
-        (r.dewPointValid ? celsius(r.dewPoint) : none) + "   " + fixed(r.h, 1) + suffix::kKJPerKg;
+    std::string line;
+    switch (chart::kindOf(at, shown.pressure, shown.range)) {
+        case chart::PointKind::Outside:
+            return {};
+        case chart::PointKind::Fog:
+            // More water than the air holds as vapour: no relative humidity, wet bulb or
+            // dew point describes it.
+            line = celsius(at.t) + "   " + fixed(at.x, 4) + suffix::kKgPerKg +
+                   "   fog (supersaturated)";
+            break;
+        case chart::PointKind::Air: {
+            const chart::PointReading r = chart::readPoint(at.t, at.x, shown.pressure);
+            const std::string none = placeholder::kNoResult;
+            line = celsius(r.t) + "   " + fixed(r.x, 4) + suffix::kKgPerKg + "   " +
+                   fixed(std::min(r.rh, 100.0), 1) + suffix::kPercent + "   wb " +
+                   (r.wetBulbValid ? celsius(r.wetBulb) : none) + "   dp " +
+                   (r.dewPointValid ? celsius(r.dewPoint) : none) + "   " + fixed(r.h, 1) +
+                   suffix::kKJPerKg;
+            break;
+        }
+    }
     return QString::fromStdString(line);
 }
 
-void ChartView::mouseMoveEvent(QMouseEvent* event) {
+void ChartView::emitReadOut(const std::function<QString()>& reading) {
     QString text;
     try {
-        text = readOutAt(event->position());
+        text = reading();
     } catch (const std::exception&) {
         text.clear();  // a point the formulas cannot describe reads as nothing
     }
     Q_EMIT readOutChanged(text);
 }
 
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF position = event->position();
+    mouse_ = position;
+    emitReadOut([&] { return readOutAt(position); });
+}
+
 void ChartView::leaveEvent(QEvent*) {
-    Q_EMIT readOutChanged(QString());
+    mouse_.reset();
+    Q_EMIT readOutChanged(crossHair_ ? readOutOf(*crossHair_) : QString());
+}
+
+void ChartView::keyPressEvent(QKeyEvent* event) {
+    double dt = 0;
+    double dx = 0;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            dt = -kStepDryBulb;
+            break;
+        case Qt::Key_Right:
+            dt = kStepDryBulb;
+            break;
+        case Qt::Key_Up:
+            dx = kStepMoisture;
+            break;
+        case Qt::Key_Down:
+            dx = -kStepMoisture;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    const chart::ChartScene& shown = scene();
+    const chart::ChartRange& r = shown.range;
+    const QRectF plot = ChartPicture::plotArea(QRectF(rect()));
+    if (!crossHair_) {
+        // It starts where the mouse last was over the plot, else in the middle of the chart.
+        crossHair_ = mouse_ && plot.contains(*mouse_)
+                         ? picture().fromPlot(*mouse_, plot)
+                         : chart::ChartPoint{(r.tMin + r.tMax) / 2, (r.xMin + r.xMax) / 2};
+    }
+    const double scale = event->modifiers() & Qt::ShiftModifier ? kLargeStep : 1;
+    // On the steps' own grid, so that a step from a mouse position lands on round values.
+    const auto stepped = [scale](double value, double delta, double unit) {
+        if (delta == 0) {
+            return value;
+        }
+        const double size = unit * scale;
+        const double index = std::round(value / size) + (delta > 0 ? 1 : -1);
+        return index * size;
+    };
+    crossHair_->t = std::clamp(stepped(crossHair_->t, dt, kStepDryBulb), r.tMin, r.tMax);
+    crossHair_->x = std::clamp(stepped(crossHair_->x, dx, kStepMoisture), r.xMin, r.xMax);
+    const chart::ChartPoint at = *crossHair_;
+    emitReadOut([&] { return readOutOf(at); });
+    update();
+    event->accept();
 }
 
 }  // namespace plenova

@@ -1,5 +1,7 @@
 // The chart on screen: the picture drawn as large as the widget, the grid kept between
-// paints, and the state under the mouse read out through the program's formulas.
+// paints, and the state under the mouse read out through the program's formulas. With the
+// plot focused, the arrow keys move a cross-hair that the read-out follows (Shift: larger
+// steps), so the chart reads out without a mouse.
 #pragma once
 
 #include <QWidget>
@@ -27,8 +29,18 @@ class ChartView : public QWidget {
     const ChartGrid& grid() const { return grid_; }
     int paintCount() const { return paints_; }
 
-    // The read-out text for a point of the widget; empty outside the plot.
+    // The read-out text for a point of the widget, or of the chart's plane, at the chart's
+    // current pressure and range; empty outside the plot and below its lower edge.
     QString readOutAt(const QPointF& position) const;
+    QString readOutOf(const chart::ChartPoint& point) const;
+
+    // The keyboard's cross-hair, when the arrow keys have placed one.
+    std::optional<chart::ChartPoint> crossHair() const { return crossHair_; }
+
+    // The arrow keys' steps: plain, and with Shift.
+    static constexpr double kStepDryBulb = 0.1;      // °C
+    static constexpr double kStepMoisture = 0.0001;  // kg/kg
+    static constexpr double kLargeStep = 10;         // times the plain step
 
   Q_SIGNALS:
     void readOutChanged(const QString& text);
@@ -37,14 +49,18 @@ class ChartView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     const chart::ChartScene& scene() const;
+    void emitReadOut(const std::function<QString()>& reading);
 
     const Calculator& calc_;
     chart::ChartPage active_ = chart::ChartPage::Mixing;
     mutable std::optional<chart::ChartScene> scene_;  // empty: read the pages again
     ChartGrid grid_;
+    std::optional<chart::ChartPoint> crossHair_;
+    std::optional<QPointF> mouse_;  // the last mouse position over the plot
     int paints_ = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "ui/chart/chart_window.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +26,13 @@ namespace {
 const QString kWindowTitle = QStringLiteral("Psychrometric Chart");
 const QString kFileFilters =
     QStringLiteral("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
+const QString kFileName = QStringLiteral("psychrometric-chart.png");
+
+// The folder a chart was last saved in, for as long as the program runs.
+QString& lastChartFolder() {
+    static QString folder;
+    return folder;
+}
 
 }  // namespace
 
@@ -67,6 +76,14 @@ ChartWindow::ChartWindow(Calculator& calc, QTabWidget* pages, QWidget* parent)
     connect(save_, &QPushButton::clicked, this, &ChartWindow::saveAs);
     connect(print_, &QPushButton::clicked, this, &ChartWindow::printChartClick);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    // Escape and Ctrl+W close it, as Escape closes the preview and the About box.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* closing = new QAction(this);
+        closing->setShortcut(keys);
+        connect(closing, &QAction::triggered, this, &QWidget::close);
+        addAction(closing);
+    }
     if (pages != nullptr) {
         connect(pages, &QTabWidget::currentChanged, this, &ChartWindow::followPage);
         followPage(pages->currentIndex());
@@ -88,12 +105,27 @@ void ChartWindow::followPage(int index) {
     }
 }
 
+void ChartWindow::setReadingsFile(std::function<QString()> currentFile) {
+    readingsFile_ = std::move(currentFile);
+}
+
+QString ChartWindow::saveStartPath() const {
+    const QString readings = readingsFile_ ? readingsFile_() : QString();
+    if (!readings.isEmpty()) {
+        return QFileInfo(readings).absoluteDir().filePath(kFileName);
+    }
+    if (!lastChartFolder().isEmpty()) {
+        return QDir(lastChartFolder()).filePath(kFileName);
+    }
+    return QDir::home().filePath(kFileName);
+}
+
 void ChartWindow::saveAs() {
     QString filter;
     // The question before a replacement comes once the extension is added, below.
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, tr("Save chart as"), QDir::home().filePath(QStringLiteral("psychrometric-chart.png")),
-        kFileFilters, &filter, QFileDialog::DontConfirmOverwrite);
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, tr("Save chart as"), saveStartPath(), kFileFilters,
+                                     &filter, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) {
         return;
     }
@@ -117,12 +149,19 @@ void ChartWindow::saveTo(const QString& path) {
                                          .arg(path)
                                          .toStdString());
         }
-        saveChart(view_->picture(), path, format);
+        lastChartFolder() = QFileInfo(path).absolutePath();
+        const ChartHeading heading =
+            todaysHeading(QString::fromStdString(calc_.report.QRLabelPageTitle.text()));
+        saveChart(view_->picture(), path, format, &heading);
     });
 }
 
 void ChartWindow::printChartClick() {
-    runHandler(this, [&] { printChart(view_->picture(), kWindowTitle); });
+    runHandler(this, [&] {
+        const ChartHeading heading =
+            todaysHeading(QString::fromStdString(calc_.report.QRLabelPageTitle.text()));
+        printChart(view_->picture(), kWindowTitle, &heading);
+    });
 }
 
 }  // namespace plenova

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -22,6 +23,12 @@ class ChartWindow : public QWidget {
 
     ChartView* view() const { return view_; }
 
+    // The readings file open in the main window, asked when a save dialog opens.
+    void setReadingsFile(std::function<QString()> currentFile);
+    // Where "Save as…" starts: the folder of the open readings file, else the folder a chart
+    // was last saved in, else the home folder.
+    QString saveStartPath() const;
+
     // "Save as…": asks for a path, then saves in the format its suffix names.
     void saveAs();
     // Writes the chart to `path`; a failure is shown in the error box.
@@ -33,6 +40,7 @@ class ChartWindow : public QWidget {
     void followPage(int index);
 
     Calculator& calc_;
+    std::function<QString()> readingsFile_;
     int listenerKey_;
     ChartView* view_;
     QLabel* readOut_;

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "chart/chart_scene.h"
 #include "modules/calculator.h"
+#include "ui/chart/chart_picture.h"
 #include "ui/report/report_miniature.h"
 #include "ui/widgets/design_fonts.h"
 #include "ui/widgets/handler_boundary.h"
@@ -54,6 +56,9 @@ QPushButton* pushButton(const QString& caption, const char* name, QRect geometry
 
 PrintPage::PrintPage(Calculator& calc, QWidget* parent)
     : QWidget(parent), calc_(calc), QuickRep_(calc.report, this) {
+    // The preview's "Include the chart": the chart of the pages as they stand when it opens.
+    QuickRep_.setChartSource(
+        [&calc] { return ChartPicture(chart::captureScene(calc), chart::ChartPage::Mixing); });
     setAutoFillBackground(true);
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QWidget>
 
+#include "ui/chart/chart_picture.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_page.h"
 #include "ui/report/report_preview.h"
@@ -11,6 +12,10 @@ namespace plenova {
 
 ReportComponent::ReportComponent(const Report& report, QWidget* owner)
     : report_(report), owner_(owner) {}
+
+void ReportComponent::setChartSource(std::function<ChartPicture()> source) {
+    chartSource_ = std::move(source);
+}
 
 ReportPreview* ReportComponent::openPreview() const {
     return preview_.data();
@@ -32,6 +37,9 @@ void ReportComponent::preview() {
     // A top-level window of its own that closes with the main window; it deletes itself when
     // closed, which ends the wait below.
     auto* window = new ReportPreview(ReportPage::capture(report_), owner_->window());
+    if (chartSource_) {
+        window->setChart(chartSource_());
+    }
     preview_ = window;
     QEventLoop loop;
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 #include "modules/report_fill.h"
 
@@ -11,6 +13,7 @@ class QWidget;
 
 namespace plenova {
 
+class ChartPicture;
 class ReportPreview;
 
 class ReportComponent {
@@ -32,7 +35,12 @@ class ReportComponent {
     // The open preview window, if any.
     ReportPreview* openPreview() const;
 
+    // Where the preview takes the chart it may add after the report's page, captured when the
+    // preview opens, as the page is.
+    void setChartSource(std::function<ChartPicture()> source);
+
   private:
+    std::function<ChartPicture()> chartSource_;
     const Report& report_;
     QWidget* owner_;
     QPointer<ReportPreview> preview_;

@@ -9,7 +9,11 @@
 #include <QRectF>
 #include <stdexcept>
 
+#include "chart/chart_scene.h"
 #include "files/whole_file_write.h"
+#include "modules/calculator.h"
+#include "ui/chart/chart_output.h"
+#include "ui/chart/chart_picture.h"
 #include "ui/print/cups_job.h"
 #include "ui/report/report_page.h"
 #include "ui/report/report_template.h"
@@ -41,7 +45,7 @@ QRectF sheetRect(const QPageLayout& layout, int resolution) {
     return sheet.translated(-QPointF(layout.paintRectPixels(resolution).topLeft()));
 }
 
-QByteArray reportPdf(const ReportPage& page) {
+QByteArray reportPdf(const ReportPage& page, const ChartPicture* chart) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -55,13 +59,22 @@ QByteArray reportPdf(const ReportPage& page) {
             throw failure(QStringLiteral("The report could not be laid out as a PDF"));
         }
         page.paint(painter, sheetRect(writer.pageLayout(), writer.resolution()));
+        if (chart != nullptr) {
+            // The chart is wider than tall (a legend column beside the plot): it fills a
+            // landscape sheet, where portrait would squeeze the plot to half its width.
+            if (!writer.setPageLayout(chartPageLayout()) || !writer.newPage()) {
+                throw failure(QStringLiteral("The chart's page could not be laid out"));
+            }
+            const ChartHeading heading = todaysHeading(QString::fromStdString(page.pageTitle()));
+            paintChartOnPage(*chart, painter, writer.pageLayout(), writer.resolution(), &heading);
+        }
         painter.end();
     }  // the writer finishes the file when it goes
     return pdf;
 }
 
-void printReport(const ReportPage& page, const QString& printer) {
-    printPdf(reportPdf(page), QString::fromUtf8(kReportTitle), printer);
+void printReport(const ReportPage& page, const QString& printer, const ChartPicture* chart) {
+    printPdf(reportPdf(page, chart), QString::fromUtf8(kReportTitle), printer);
 }
 
 bool printOnDefaultPrinter(const ReportPage& page) {
@@ -78,12 +91,31 @@ QString withPdfSuffix(const QString& path) {
     return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
 }
 
-void savePdf(const ReportPage& page, const QString& path) {
-    const QByteArray pdf = reportPdf(page);
+void savePdf(const ReportPage& page, const QString& path, const ChartPicture* chart) {
+    const QByteArray pdf = reportPdf(page, chart);
     // Replaces the target only once every byte is on the disk.
     const std::string problem = writeWholeFile(path, std::string_view(pdf.constData(), pdf.size()));
     if (!problem.empty()) {
         throw saveFailure(path, QString::fromStdString(problem));
+    }
+}
+
+bool writeReportPdf(const QString& path, Calculator& calc, bool withChart, QString* reason) {
+    try {
+        calc.report.QRGenerate();
+        const ReportPage page = ReportPage::capture(calc.report);
+        if (withChart) {
+            const ChartPicture chart(chart::captureScene(calc), chart::ChartPage::Mixing);
+            savePdf(page, path, &chart);
+        } else {
+            savePdf(page, path);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        if (reason != nullptr) {
+            *reason = QString::fromUtf8(error.what());
+        }
+        return false;
     }
 }
 

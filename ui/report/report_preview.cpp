@@ -1,6 +1,7 @@
 #include "ui/report/report_preview.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -56,6 +57,9 @@ ReportPreview::ReportPreview(ReportPage page, QWidget* parent)
     print_ = new KeyPushButton(tr("Print"), this);
     save_ = new KeyPushButton(tr("Save as PDF…"), this);
     close_ = new KeyPushButton(tr("Close"), this);
+    includeChart_ = new QCheckBox(tr("Include the chart"), this);
+    includeChart_->setObjectName(QStringLiteral("PreviewIncludeChart"));
+    includeChart_->setEnabled(false);
     print_->setObjectName(QStringLiteral("PreviewPrint"));
     save_->setObjectName(QStringLiteral("PreviewSavePdf"));
     close_->setObjectName(QStringLiteral("PreviewClose"));
@@ -67,6 +71,7 @@ ReportPreview::ReportPreview(ReportPage page, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print_);
     buttons->addWidget(save_);
+    buttons->addWidget(includeChart_);
     buttons->addStretch();
     buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
@@ -89,13 +94,22 @@ ReportPreview::ReportPreview(ReportPage page, QWidget* parent)
     resize(static_cast<int>(height * kSheetAspect) + 2 * kDeskMargin, height);
 }
 
+void ReportPreview::setChart(ChartPicture chart) {
+    chart_.emplace(std::move(chart));
+    includeChart_->setEnabled(true);
+}
+
+const ChartPicture* ReportPreview::includedChart() const {
+    return chart_ && includeChart_->isChecked() ? &*chart_ : nullptr;
+}
+
 void ReportPreview::printShownPage() {
     // The default printer as it is now. When none answers any more, the job goes to the one
     // this window offered, so that the failure is shown with its name instead of nothing
     // happening after a click on an enabled "Print".
     runHandler(this, [this] {
         const QString printer = defaultPrinterName();
-        printReport(page_, printer.isEmpty() ? offeredPrinter_ : printer);
+        printReport(page_, printer.isEmpty() ? offeredPrinter_ : printer, includedChart());
     });
 }
 
@@ -120,7 +134,7 @@ void ReportPreview::saveAsPdf() {
 }
 
 void ReportPreview::savePdfTo(const QString& path) {
-    runHandler(this, [&] { savePdf(page_, path); });
+    runHandler(this, [&] { savePdf(page_, path, includedChart()); });
 }
 
 }  // namespace plenova

@@ -1,12 +1,16 @@
 // The report's own preview window: the page as it stood when the preview opened, scaled to
 // fit, with "Print" and "Save as PDF…" (a technician without a printer mails the PDF).
-// The window is not modal; Escape closes it.
+// The window is not modal; Escape closes it. "Include the chart" adds the chart as a second
+// page to what "Print" and "Save as PDF…" give.
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
+#include "ui/chart/chart_picture.h"
 #include "ui/report/report_page.h"
 
+class QCheckBox;
 class QPushButton;
 
 namespace plenova {
@@ -33,6 +37,11 @@ class ReportPreview : public QWidget {
 
     const ReportPage& page() const { return page_; }
 
+    // The chart "Include the chart" adds; without one the box is disabled.
+    void setChart(ChartPicture chart);
+    // The chart that goes with the page: none unless the box is checked.
+    const ChartPicture* includedChart() const;
+
     // "Print": the page shown goes to the default printer; a failure is shown in the error box.
     void printShownPage();
     // "Save as PDF…": asks for a path, then saves it with ".pdf" at its end.
@@ -42,9 +51,11 @@ class ReportPreview : public QWidget {
 
   private:
     ReportPage page_;
+    std::optional<ChartPicture> chart_;
     QString offeredPrinter_;  // the default printer when the window opened; "Print" needs one
     QPushButton* print_;
     QPushButton* save_;
+    QCheckBox* includeChart_;
     QPushButton* close_;
 };
 

@@ -186,6 +186,7 @@ void TPlenova::Button1Click() {
 void TPlenova::ChartClick() {
     if (chartWindow_ == nullptr) {
         chartWindow_ = new ChartWindow(calc_, PageControl, this);
+        chartWindow_->setReadingsFile([this] { return files_->currentFile(); });
     }
     chartWindow_->show();
     chartWindow_->raise();
