@@ -17,6 +17,8 @@ class Cooling;
 struct CoolingDuties {
     double Sload = 0;
     double Lload = 0;
+
+    friend bool operator==(const CoolingDuties&, const CoolingDuties&) = default;
 };
 
 class Heating {

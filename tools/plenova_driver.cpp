@@ -9,6 +9,9 @@
 //   chart                         what the chart's legend shows, as NAME=TEXT lines: each
 //                                 process point's dry bulb and moisture content, the ADP,
 //                                 the bypass and the contact factor
+//   undo | redo                   undo the last command that changed the readings, or redo
+//                                 the last one undone (one command is one step; with
+//                                 nothing to undo or redo, nothing happens)
 // Blank lines and lines starting with '#' are skipped. A bad line is reported on standard
 // error with its number and ends the run with status 2. An error raised inside a handler is
 // reported on standard error the way the window's error box would show it, and the run goes on;
@@ -25,6 +28,7 @@
 #include "core/fpenv.h"
 #include "files/readings_file.h"
 #include "modules/calculator.h"
+#include "modules/readings_history.h"
 #include "modules/typed_reading.h"
 
 namespace {
@@ -83,6 +87,7 @@ int main(int argc, char** argv) {
     Calculator calculator;
     calculator.setDecimalSeparator(separator);
     calculator.FormCreate();
+    plenova::ReadingsHistory history(calculator);
 
     std::string line;
     int lineNumber = 0;
@@ -169,6 +174,15 @@ int main(int argc, char** argv) {
                 if (!outcome.ok) {
                     std::cerr << "line " << lineNumber << ": " << outcome.message << '\n';
                 }
+            } else if (command == "undo" || command == "redo") {
+                if (!args.empty()) {
+                    return fail("'" + command + "' takes no arguments");
+                }
+                if (command == "undo") {
+                    history.undo();
+                } else {
+                    history.redo();
+                }
             } else if (command == "dump") {
                 if (!args.empty()) {
                     return fail("'dump' takes no arguments");
@@ -180,6 +194,11 @@ int main(int argc, char** argv) {
         } catch (const std::exception& error) {
             // What the window's error box would say; the session goes on.
             std::cerr << "line " << lineNumber << ": " << error.what() << ".\n";
+        }
+        // A command that changed the readings is one step; undo, redo, dump and the others
+        // change nothing.
+        if (command != "undo" && command != "redo") {
+            history.record(command);
         }
     }
     return 0;
