@@ -15,6 +15,10 @@ std::optional<ReadingsStep> ReadingsRecorder::record(std::string name) {
     return step;
 }
 
+void ReadingsRecorder::reset() {
+    recorded_ = std::make_shared<const Readings>(captureReadings(calc_));
+}
+
 void ReadingsRecorder::restore(const ReadingsSnapshot& readings) {
     // Taken first: should applying throw, the next action is measured from these readings
     // and not from the state left half-way.

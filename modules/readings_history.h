@@ -36,6 +36,9 @@ class ReadingsRecorder {
     // (a move back to where it started, an import that carries what is there already).
     std::optional<ReadingsStep> record(std::string name);
 
+    // Takes the session as it stands as the recorded state, as a step of no one's.
+    void reset();
+
     // Puts a snapshot in place (undo, redo) and takes it as the recorded state.
     void restore(const ReadingsSnapshot& readings);
 

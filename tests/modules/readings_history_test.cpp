@@ -97,8 +97,8 @@ TEST_P(RandomUndo, LaterActionsAfterUndoAndRedoAreThoseOfTheSession) {
             history.record(act(calc, user));
             act(straight, same);
         }
-        const std::size_t back = std::uniform_int_distribution<std::size_t>(
-            0, history.undoCount())(backwards);
+        const std::size_t back =
+            std::uniform_int_distribution<std::size_t>(0, history.undoCount())(backwards);
         for (std::size_t k = 0; k < back; ++k) {
             ASSERT_TRUE(history.undo());
         }
@@ -211,9 +211,10 @@ TEST_P(DriverUndo, UndoneCommandsAreAsIfNeverGiven) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, DriverUndo,
     ::testing::Values(
-        DriverUndoCase{"UndoOfAnImportWithItsCascades",
-                       "set ScrollBarMAOAdb 600\nset SAdbScrollBar 500\nclick Button1\nundo\ndump\n",
-                       "set ScrollBarMAOAdb 600\nset SAdbScrollBar 500\ndump\n"},
+        DriverUndoCase{
+            "UndoOfAnImportWithItsCascades",
+            "set ScrollBarMAOAdb 600\nset SAdbScrollBar 500\nclick Button1\nundo\ndump\n",
+            "set ScrollBarMAOAdb 600\nset SAdbScrollBar 500\ndump\n"},
         DriverUndoCase{"UndoThenRedo",
                        "set mAltScrollBar 2000\nclick Button1\nclick Button2\nundo\nundo\nredo\n"
                        "redo\ndump\n",

@@ -1,5 +1,6 @@
 #include "ui/widgets/reading_editor.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +63,8 @@ void ReadingEditor::open() {
     open_ = true;
     setText(QString::fromStdString(readingText(slider_.model(), calc_.decimalSeparator())));
     opened_ = text();
+    // A press on a label or on empty space takes no focus: it is seen here.
+    qApp->installEventFilter(this);
     placeOverLabel();
     label_.hide();
     show();
@@ -124,27 +127,55 @@ void ReadingEditor::focusOutEvent(QFocusEvent* event) {
         readTyped(slider_.model(), text().toStdString(), calc_.decimalSeparator());
     close(Then::LeaveFocus);  // a bad reading changes nothing
     if (reading.problem == ReadingProblem::None) {
-        runHandler(this, [&] { slider_.model().setPosition(reading.position); });
+        slider_.applyTypedPosition(reading.position);
     }
 }
 
-void ReadingEditor::commit(Then then) {
+bool ReadingEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (open_ && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto* pressed = static_cast<QWidget*>(watched);
+        // The editor itself and its context menu (a window of its own) keep it open.
+        if (pressed != this && pressed->window() == window() && !isAncestorOf(pressed)) {
+            if (text() == opened_) {
+                close(Then::LeaveFocus);
+            } else {
+                commit(Then::LeaveFocus);
+            }
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+bool ReadingEditor::applyBeforeCommand() {
     if (!open_) {
-        return;
+        return true;
+    }
+    if (text() == opened_) {
+        close(Then::BackToSlider);
+        return true;
+    }
+    return commit(Then::BackToSlider);
+}
+
+bool ReadingEditor::commit(Then then) {
+    if (!open_) {
+        return true;
     }
     const TypedReading reading =
         readTyped(slider_.model(), text().toStdString(), calc_.decimalSeparator());
     if (reading.problem != ReadingProblem::None) {
         showProblem(reading.problem);
-        return;
+        return false;
     }
     close(then);
-    runHandler(this, [&] { slider_.model().setPosition(reading.position); });
+    slider_.applyTypedPosition(reading.position);
+    return true;
 }
 
 void ReadingEditor::close(Then then) {
     // Closed before the focus moves, so that the focus leaving runs nothing more.
     open_ = false;
+    qApp->removeEventFilter(this);
     message_->hide();
     label_.show();
     QWidget* target = nullptr;
