@@ -266,11 +266,13 @@ class UndoTest : public ProgramTest {
         QVERIFY(!item("Redo")->isEnabled());
     }
 
-    // The Edit menu comes after File, its items named after the step they undo and redo.
+    // The Edit menu comes after the existing items, its items named after the step they undo
+    // and redo.
     void editMenu() {
         const QList<QAction*> bar = window().menuBar()->actions();
-        QCOMPARE(bar.at(0)->text(), QStringLiteral("&File"));
-        QCOMPARE(bar.at(1)->text(), QStringLiteral("&Edit"));
+        QCOMPARE(bar.size(), 4);
+        QCOMPARE(bar.at(3)->text(), QStringLiteral("&Edit"));
+        QCOMPARE(bar.at(3)->menu()->actions(), QList<QAction*>({item("Undo"), item("Redo")}));
         QCOMPARE(item("Undo")->text(), QStringLiteral("&Undo"));
         QCOMPARE(item("Undo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(item("Redo")->shortcuts(),
@@ -296,6 +298,9 @@ class UndoTest : public ProgramTest {
         QTest::keyClick(sliderBar(*program, "mAltScrollBar"), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(screen(), moved);
         QCOMPARE(stack().count(), 1);
+        // A slider's step is named by its group box and the caption of its value.
+        QTest::keyClick(showBar("RAdbScrollBar"), Qt::Key_Right);
+        QCOMPARE(item("Undo")->text(), QStringLiteral("&Undo (Mixed) Return Air Dry Bulb"));
     }
 
     // A drag is one step, however many positions it passed; a drag back to where it started

@@ -125,8 +125,6 @@ void TPlenova::createMenu() {
     Close->setObjectName(QStringLiteral("Close"));
     Close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
-    createEditMenu();
-
     // An item of the bar itself: choosing it acts at once.
     About = menuBar()->addAction(QStringLiteral("&Kelvaro"));
     About->setObjectName(QStringLiteral("About"));
@@ -138,6 +136,9 @@ void TPlenova::createMenu() {
     Chart = View1->addAction(QStringLiteral("&Psychrometric Chart"));
     Chart->setObjectName(QStringLiteral("Chart"));
     Chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    // Undo and redo come last: "Kelvaro" stays right after "File", every item in its place.
+    createEditMenu();
 
     // The shortcuts belong to the window, whichever page has the focus.
     addActions({New, Open, Save, SaveAs, Print, Close, Undo, Redo, About, Chart});
