@@ -21,6 +21,8 @@ long double heatingTemperature(int position);
 struct CoolingDuties {
     double Sload = 0;
     double Lload = 0;
+
+    friend bool operator==(const CoolingDuties&, const CoolingDuties&) = default;
 };
 
 class Heating {

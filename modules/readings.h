@@ -17,6 +17,8 @@ struct Readings {
     std::string title;                     // the report's page title
     CoolingDuties reheatDuties;
     double mixedWetBulb = 0;  // MAMAwb
+
+    friend bool operator==(const Readings&, const Readings&) = default;
 };
 
 // The readings of the session as it stands.

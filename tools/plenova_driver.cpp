@@ -13,6 +13,9 @@
 //   chart                         what the chart's legend shows, as NAME=TEXT lines: each
 //                                 process point's dry bulb and moisture content, the ADP,
 //                                 the bypass and the contact factor
+//   undo | redo                   undo the last command that changed the readings, or redo
+//                                 the last one undone (one command is one step; with
+//                                 nothing to undo or redo, nothing happens)
 // Blank lines and lines starting with '#' are skipped. A bad line is reported on standard
 // error with its number and ends the run with status 2. An error raised inside a handler is
 // reported on standard error the way the window's error box would show it, and the run goes on;
@@ -30,6 +33,7 @@
 #include "files/readings_file.h"
 #include "files/values_export.h"
 #include "modules/calculator.h"
+#include "modules/readings_history.h"
 #include "modules/typed_label.h"
 #include "modules/typed_reading.h"
 #include "ui/pages/screen_values.h"
@@ -90,6 +94,7 @@ int main(int argc, char** argv) {
     Calculator calculator;
     calculator.setDecimalSeparator(separator);
     calculator.FormCreate();
+    plenova::ReadingsHistory history(calculator);
 
     std::string line;
     int lineNumber = 0;
@@ -193,6 +198,15 @@ int main(int argc, char** argv) {
                 // The rest of the line as it stands, spaces and all; empty clears the box.
                 const auto at = line.find("title") + 5;
                 calculator.EditQRtitle.setText(at < line.size() ? line.substr(at + 1) : "");
+            } else if (command == "undo" || command == "redo") {
+                if (!args.empty()) {
+                    return fail("'" + command + "' takes no arguments");
+                }
+                if (command == "undo") {
+                    history.undo();
+                } else {
+                    history.redo();
+                }
             } else if (command == "dump") {
                 if (!args.empty()) {
                     return fail("'dump' takes no arguments");
@@ -204,6 +218,11 @@ int main(int argc, char** argv) {
         } catch (const std::exception& error) {
             // What the window's error box would say; the session goes on.
             std::cerr << "line " << lineNumber << ": " << error.what() << ".\n";
+        }
+        // A command that changed the readings is one step; undo, redo, dump and the others
+        // change nothing.
+        if (command != "undo" && command != "redo") {
+            history.record(command);
         }
     }
     return fileFailed ? 1 : 0;

@@ -7,19 +7,27 @@
 // labels placed afresh).
 // Medians over many repetitions, in microseconds, against the 4 ms of one frame at 240 Hz.
 //
+// Then the undo and redo of the heaviest step (the import above, as Edit > Undo and Redo run
+// it), until the window is painted, and the memory the undo history takes per step.
+//
 //   plenova_ui_bench [REPETITIONS]      (default 300; QT_QPA_PLATFORM defaults to offscreen)
+#include <malloc.h>
+
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QUndoStack>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/fpenv.h"
@@ -31,6 +39,7 @@
 #include "ui/report/report_page.h"
 #include "ui/widgets/slider_bar.h"
 #include "ui/widgets/value_label.h"
+#include "ui/window/undo_history.h"
 
 namespace plenova {
 namespace {
@@ -266,6 +275,64 @@ class WindowBench {
         return figures;
     }
 
+    // Edit > Undo and Edit > Redo of the import, in turn: each from the input until the frame
+    // that shows its texts has been painted.
+    std::pair<double, double> undoRedo(const Event& event, int repetitions) {
+        event.prepare(program_.calc);
+        UndoHistory& history = program_.Plenova.undoHistory();
+        history.start();  // the prepared state is the first; the import is the one step
+        QWidget* control = program_.Plenova.findChild<QWidget*>(event.control);
+        showPageOf(program_.Plenova.pageControl(), control);
+        QTest::mouseClick(control, Qt::LeftButton);
+        if (history.stack().count() != 1) {
+            fail(event, "the import is not one step");
+        }
+        auto* undo = program_.Plenova.findChild<QAction*>(QStringLiteral("Undo"));
+        auto* redo = program_.Plenova.findChild<QAction*>(QStringLiteral("Redo"));
+        std::vector<double> undos;
+        std::vector<double> redos;
+        for (int i = -repetitions / 10; i < 2 * repetitions; ++i) {
+            QAction* action = history.stack().canUndo() ? undo : redo;
+            QCoreApplication::processEvents();
+            recalculations_ = 0;
+            paints_.paints = 0;
+            const Clock::time_point start = Clock::now();
+            action->trigger();
+            while (paints_.paints == 0) {
+                QCoreApplication::processEvents();
+                if (microsecondsSince(start) > 1e6) {
+                    fail(event, "no frame was painted after an undo or redo");
+                }
+            }
+            const double elapsed = microsecondsSince(start);
+            checkScreen(event);
+            if (i >= 0) {
+                (action == undo ? undos : redos).push_back(elapsed);
+            }
+        }
+        return {percentile(undos, 0.5), percentile(redos, 0.5)};
+    }
+
+    // The heap the undo history takes for `steps` steps, each a move of a mixing slider.
+    double bytesForSteps(int steps) {
+        UndoHistory& history = program_.Plenova.undoHistory();
+        history.start();
+        Slider& share = program_.calc.mixing.ScrollBarMApercent;
+        const auto heap = [] { return static_cast<double>(mallinfo2().uordblks); };
+        const double before = heap();
+        for (int i = 0; i < steps; ++i) {
+            share.setPosition(i % 2 == 0 ? 30 : 70);
+            history.record(QStringLiteral("% OA"));
+        }
+        const double after = heap();
+        if (history.stack().count() != steps) {
+            std::fprintf(stderr, "the history holds %d steps, not %d\n", history.stack().count(),
+                         steps);
+            std::exit(1);
+        }
+        return after - before;
+    }
+
   private:
     static void showPageOf(QTabWidget* pages, QWidget* control) {
         for (QWidget* w = control; w != nullptr; w = w->parentWidget()) {
@@ -387,6 +454,20 @@ int main(int argc, char** argv) {
             std::printf("\n");
             std::fflush(stdout);
         }
+    }
+    {
+        const std::vector<Event> all = events();
+        const Event& heaviest = *std::find_if(all.begin(), all.end(), [](const Event& event) {
+            return std::string_view(event.name).starts_with("Import Mixing Results");
+        });
+        WindowBench bench(false);
+        const auto [undo, redo] = bench.undoRedo(heaviest, repetitions);
+        std::printf("\n| Edit > Undo / Redo of \"%s\", until painted | %.0f | %.0f |\n",
+                    heaviest.name, undo, redo);
+        const int steps = static_cast<int>(kUndoSteps);
+        const double bytes = bench.bytesForSteps(steps);
+        std::printf("\nThe undo history with %d steps: %.0f KiB, %.0f bytes a step\n", steps,
+                    bytes / 1024, bytes / steps);
     }
     std::printf("\nThe report rendered to a one-page PDF in memory: %.0f\n",
                 reportToPdfMicroseconds(std::max(10, repetitions / 10)));

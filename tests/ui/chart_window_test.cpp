@@ -163,7 +163,7 @@ class ChartWindowTest : public ProgramTest {
   private Q_SLOTS:
     void menuItemAfterTheExistingOnes() {
         const auto items = program->Plenova.menuBar()->actions();
-        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.size(), 4);  // the Edit menu (undo, redo) last
         QCOMPARE(items[0]->text(), QStringLiteral("&File"));
         QCOMPARE(items[1]->text(), QStringLiteral("&Kelvaro"));
         QCOMPARE(items[2]->text(), QStringLiteral("&View"));  // Alt+V

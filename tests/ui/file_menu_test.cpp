@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,7 +64,10 @@ class FileMenuTest : public ProgramTest {
         calc.EditQRtitle.setText("AHU " + std::to_string(shift));
     }
 
-    // The next file dialog picks `path`.
+    // The next file dialog picks `path`, typed into its name field as a user would.
+    // QFileDialog::selectFile() leaves a name field that has the focus alone (so as not to
+    // overwrite what is being typed): called once the dialog had become active, it changed
+    // nothing, the dialog stayed open until the watchdog closed it, and nothing was opened.
     void chooseInNextDialog(const QString& path, QString* title = nullptr) {
         watchdog->expectModal([path, title](QWidget* window) {
             auto* dialog = qobject_cast<QFileDialog*>(window);
@@ -71,8 +75,11 @@ class FileMenuTest : public ProgramTest {
             if (title != nullptr) {
                 *title = dialog->windowTitle();
             }
-            dialog->selectFile(path);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            name->setText(path);
             static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button
+            QVERIFY2(!dialog->isVisible(), "the file dialog did not take the name");
         });
     }
 

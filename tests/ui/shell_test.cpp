@@ -71,7 +71,8 @@ class ShellTest : public ProgramTest {
     void menu() {
         QMenuBar* bar = program->Plenova.menuBar();
         const auto items = bar->actions();
-        QCOMPARE(items.size(), 3);  // the chart's View menu comes after these two
+        // The chart's View menu and the Edit menu (undo, redo) come after these two.
+        QCOMPARE(items.size(), 4);
         // The captions as shown; an ampersand marks the mnemonic (keyboard_test).
         const auto shown = [](const QAction* item) { return QString(item->text()).remove(u'&'); };
         QCOMPARE(shown(items[0]), QStringLiteral("File"));

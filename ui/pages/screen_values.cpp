@@ -6,6 +6,7 @@
 
 #include "files/csv_cell.h"
 #include "modules/calculator.h"
+#include "modules/reading_scales.h"
 #include "ui/pages/page_layout.h"
 
 namespace plenova {
@@ -85,6 +86,29 @@ void addPage(std::vector<ValueRow>& rows, const PageLayout& page, Calculator& ca
 }
 
 }  // namespace
+
+std::string sliderCaption(const std::string& sliderName) {
+    const SliderReading* reading = sliderReading(sliderName);
+    if (reading == nullptr) {
+        return {};
+    }
+    for (const PageLayout* page : {&mixingLayout(), &coolingLayout(), &heatingLayout()}) {
+        for (const ValueLabelDesign& value : page->valueLabels) {
+            if (std::strcmp(value.name, reading->valueLabel) != 0) {
+                continue;
+            }
+            for (const GroupBoxDesign& group : page->groupBoxes) {
+                if (inGroup(group.name, value.groupBox)) {
+                    std::string caption = group.caption;
+                    caption += ' ';
+                    caption += captionOf(*page, value);
+                    return caption;
+                }
+            }
+        }
+    }
+    return {};
+}
 
 std::vector<ValueRow> screenValues(Calculator& calc) {
     std::vector<ValueRow> rows;

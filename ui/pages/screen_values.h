@@ -13,4 +13,8 @@ class Calculator;
 
 std::vector<ValueRow> screenValues(Calculator& calc);
 
+// What a reader calls the value a slider sets: its group box and the caption beside its
+// value label ("Outside Air Dry Bulb"); empty for a name that is not a slider's.
+std::string sliderCaption(const std::string& sliderName);
+
 }  // namespace plenova

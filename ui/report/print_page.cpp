@@ -120,6 +120,7 @@ void PrintPage::createConnections() {
 
 void PrintPage::EditQRtitleChange(const QString& text) {
     runHandler(this, [&] { calc_.EditQRtitle.setText(text.toStdString()); });
+    Q_EMIT titleEdited();
 }
 
 void PrintPage::PrintClick() {

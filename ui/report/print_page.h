@@ -35,6 +35,10 @@ class PrintPage : public QWidget {
     // opens on another page does not pay for them.
     void setVisible(bool visible) override;
 
+  Q_SIGNALS:
+    // The user's typing has gone to the title's model.
+    void titleEdited();
+
   private:
     void createControls();
     void createConnections();

@@ -1,5 +1,6 @@
 #include "ui/widgets/reading_editor.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,6 +110,8 @@ void ReadingEditor::open() {
     open_ = true;
     setText(startText());
     opened_ = text();
+    // A press on a label or on empty space takes no focus: it is seen here.
+    qApp->installEventFilter(this);
     placeOverLabel();
     label_.hide();
     show();
@@ -171,29 +174,71 @@ void ReadingEditor::focusOutEvent(QFocusEvent* event) {
     const bool read = runHandler(this, [&] { reading = this->read(); });
     close(Then::LeaveFocus);  // a bad reading changes nothing
     if (read && reading.problem.isEmpty()) {
+        apply(reading);
+    }
+}
+
+void ReadingEditor::apply(const Reading& reading) {
+    // Through the slider's widget, which tells the window of the user's move (a step to undo);
+    // a label's reading moves the slider it names, on the same window.
+    SliderBar* bar = slider_;
+    if (bar == nullptr) {
+        bar = window()->findChild<SliderBar*>(QString::fromStdString(reading.slider->name()));
+    }
+    if (bar != nullptr && &bar->model() == reading.slider) {
+        bar->applyTypedPosition(reading.position);
+    } else {
         runHandler(this, [&] { reading.slider->setPosition(reading.position); });
     }
 }
 
-void ReadingEditor::commit(Then then) {
+bool ReadingEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (open_ && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto* pressed = static_cast<QWidget*>(watched);
+        // The editor itself and its context menu (a window of its own) keep it open.
+        if (pressed != this && pressed->window() == window() && !isAncestorOf(pressed)) {
+            if (text() == opened_) {
+                close(Then::LeaveFocus);
+            } else {
+                commit(Then::LeaveFocus);
+            }
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+bool ReadingEditor::applyBeforeCommand() {
     if (!open_) {
-        return;
+        return true;
+    }
+    if (text() == opened_) {
+        close(Then::BackToSlider);
+        return true;
+    }
+    return commit(Then::BackToSlider);
+}
+
+bool ReadingEditor::commit(Then then) {
+    if (!open_) {
+        return true;
     }
     Reading reading;
     if (!runHandler(this, [&] { reading = read(); })) {
-        return;
+        return false;
     }
     if (!reading.problem.isEmpty()) {
         showProblem(reading.problem);
-        return;
+        return false;
     }
     close(then);
-    runHandler(this, [&] { reading.slider->setPosition(reading.position); });
+    apply(reading);
+    return true;
 }
 
 void ReadingEditor::close(Then then) {
     // Closed before the focus moves, so that the focus leaving runs nothing more.
     open_ = false;
+    qApp->removeEventFilter(this);
     message_->hide();
     label_.show();
     QWidget* target = nullptr;

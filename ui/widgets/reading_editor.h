@@ -1,8 +1,9 @@
 // The one-line editor that opens in place of a slider's value label, for a reading typed
 // off an instrument instead of a slider moved to it, and in place of a label that takes a
 // reading of its own (a relative humidity, a dew point, the return-air share). Enter applies,
-// Escape cancels, Tab applies and moves on; losing the focus applies a changed text and drops a bad
-// one. A reading goes through the slider model's setter, as any move does.
+// Escape cancels, Tab applies and moves on; losing the focus applies a changed text and drops a
+// bad one; a click elsewhere in the window applies a changed text. A reading goes through the
+// slider model's setter, as any move does.
 #pragma once
 
 #include <QLineEdit>
@@ -32,6 +33,9 @@ class ReadingEditor : public QLineEdit {
     // Shows the current reading over the label, selected, with the focus.
     void open();
     bool isOpen() const { return open_; }
+    // Before a command of the window: applies a changed text and closes, or, when the text
+    // is not a reading, shows why, stays open and returns false: the command must not run.
+    bool applyBeforeCommand();
     // What the editor says about the last bad reading; empty while there is none.
     QString message() const;
 
@@ -39,6 +43,8 @@ class ReadingEditor : public QLineEdit {
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // While open: a mouse press elsewhere in the window applies a changed text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     enum class Then { BackToSlider, NextStop, PreviousStop, LeaveFocus };
@@ -54,7 +60,8 @@ class ReadingEditor : public QLineEdit {
     Reading read() const;
     QString startText() const;
     // Applies the text when it is a reading and closes; else shows why and stays open.
-    void commit(Then then);
+    bool commit(Then then);
+    void apply(const Reading& reading);
     void close(Then then);
     void showProblem(const QString& problem);
     void placeOverLabel();

@@ -124,6 +124,12 @@ void SliderBar::userMovedTo(int position) {
             setRepeatAction(SliderNoAction);
             setSliderDown(false);
         });
+    Q_EMIT userMoved();
+}
+
+void SliderBar::applyTypedPosition(int position) {
+    runHandler(this, [&] { model_.setPosition(position); });
+    Q_EMIT userMoved();
 }
 
 void SliderBar::mirror(int position) {

@@ -25,9 +25,16 @@ class SliderBar : public QScrollBar {
     // is in place, so that setting up the bar runs no handler.
     void acceptUserInput();
 
+    // A reading the user typed for this slider: it goes through the model's setter as a move
+    // does, and counts as the user's move.
+    void applyTypedPosition(int position);
+
   Q_SIGNALS:
     // Enter or F2: the user wants to type a reading.
     void editRequested();
+    // A position the user asked for (a key, a click, a drag's step, a typed reading) has gone
+    // through the model, whether it changed anything or not. During a drag isSliderDown().
+    void userMoved();
 
   protected:
     // The keys of a horizontal slider, whatever the toolkit's key direction: Left/Up and Page Up

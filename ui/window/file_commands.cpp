@@ -1,6 +1,8 @@
 #include "ui/window/file_commands.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 #include "files/readings_file.h"
 #include "files/values_export.h"
@@ -8,7 +10,9 @@
 #include "modules/readings.h"
 #include "ui/pages/screen_values.h"
 #include "ui/widgets/handler_boundary.h"
+#include "ui/widgets/identity.h"
 #include "ui/widgets/save_question.h"
+#include "ui/window/undo_history.h"
 
 namespace plenova {
 
@@ -27,16 +31,26 @@ bool reported(QWidget& window, const FileOutcome& outcome) {
 
 }  // namespace
 
-FileCommands::FileCommands(Calculator& calc, QWidget& window)
-    : QObject(&window), calc_(calc), window_(window) {}
+FileCommands::FileCommands(Calculator& calc, QWidget& window, UndoHistory& history)
+    : QObject(&window), calc_(calc), window_(window), history_(history) {}
+
+const QString& FileCommands::currentFile() const {
+    return history_.document().file;
+}
 
 void FileCommands::NewClick() {
+    if (!mayDiscardChanges()) {
+        return;
+    }
     if (runHandler(&window_, [this] { applyReadings(calc_, startReadings()); })) {
-        currentFile_.clear();
+        history_.recordDocumentChange(QStringLiteral("New"), {});
     }
 }
 
 void FileCommands::OpenClick() {
+    if (!mayDiscardChanges()) {
+        return;
+    }
     const QString path = chooseFile(Purpose::Open);
     if (!path.isEmpty()) {
         openFile(path);
@@ -47,29 +61,59 @@ bool FileCommands::openFile(const QString& path) {
     bool opened = false;
     runHandler(&window_, [&] { opened = reported(window_, openReadingsFile(path, calc_)); });
     if (opened) {
-        currentFile_ = path;
+        history_.recordDocumentChange(QStringLiteral("Open"), path);
     }
     return opened;
 }
 
-void FileCommands::SaveClick() {
-    if (currentFile_.isEmpty()) {
-        SaveAsClick();
-    } else {
-        saveTo(currentFile_);
+bool FileCommands::mayDiscardChanges() {
+    if (!history_.isModified()) {
+        return true;
+    }
+    QMessageBox question(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+                         QStringLiteral("The readings have changed since \"%1\" was saved. "
+                                        "Save the changes?")
+                             .arg(QFileInfo(currentFile()).fileName()),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+    question.setObjectName(QStringLiteral("UnsavedChanges"));
+    question.setDefaultButton(QMessageBox::Save);
+    question.setEscapeButton(QMessageBox::Cancel);
+    const int answer = question.exec();
+    // Input goes back to the main window, also where no window manager hands it back.
+    window_.activateWindow();
+    switch (answer) {
+        case QMessageBox::Save:
+            return save();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
     }
 }
 
+void FileCommands::SaveClick() {
+    save();
+}
+
+bool FileCommands::save() {
+    return currentFile().isEmpty() ? saveAs() : saveTo(currentFile());
+}
+
 void FileCommands::SaveAsClick() {
+    saveAs();
+}
+
+bool FileCommands::saveAs() {
     const QString path = chooseFile(Purpose::Save);
-    if (!path.isEmpty() && saveTo(path)) {
-        currentFile_ = path;
-    }
+    return !path.isEmpty() && saveTo(path);
 }
 
 bool FileCommands::saveTo(const QString& path) {
     bool saved = false;
     runHandler(&window_, [&] { saved = reported(window_, saveReadingsFile(path, calc_)); });
+    if (saved) {
+        history_.saved(path);
+    }
     return saved;
 }
 
@@ -98,8 +142,8 @@ QString FileCommands::chooseFile(Purpose purpose) {
         dialog.setDefaultSuffix(readings ? QStringLiteral("plenova") : QStringLiteral("csv"));
         // Asked below, about the name that is written.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (readings && !currentFile_.isEmpty()) {
-            dialog.selectFile(currentFile_);
+        if (readings && !currentFile().isEmpty()) {
+            dialog.selectFile(currentFile());
         }
     }
     const int answer = dialog.exec();

@@ -1,23 +1,31 @@
 #include "ui/window/plenova_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "modules/calculator.h"
 #include "ui/chart/chart_window.h"
 #include "ui/pages/calculation_page.h"
 #include "ui/pages/fixed_texts.h"
+#include "ui/pages/screen_values.h"
 #include "ui/report/print_page.h"
 #include "ui/widgets/design_fonts.h"
 #include "ui/widgets/fixed_text_memo.h"
 #include "ui/widgets/handler_boundary.h"
 #include "ui/widgets/identity.h"
+#include "ui/widgets/reading_editor.h"
+#include "ui/widgets/slider_bar.h"
 #include "ui/window/file_commands.h"
 #include "ui/window/kelvaro_form.h"
+#include "ui/window/undo_history.h"
 
 namespace plenova {
 
@@ -94,7 +102,8 @@ void TPlenova::createMenu() {
 
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
-    files_ = new FileCommands(calc_, *this);
+    history_ = new UndoHistory(calc_, *this);
+    files_ = new FileCommands(calc_, *this, *history_);
     const auto fileItem = [this](const QString& caption, const char* name, QKeySequence key) {
         QAction* item = File1->addAction(caption);
         item->setObjectName(QString::fromLatin1(name));
@@ -128,8 +137,25 @@ void TPlenova::createMenu() {
     Chart->setObjectName(QStringLiteral("Chart"));
     Chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
 
+    // Undo and redo come last: "Kelvaro" stays right after "File", every item in its place.
+    createEditMenu();
+
     // The shortcuts belong to the window, whichever page has the focus.
-    addActions({New, Open, Save, SaveAs, Print, Close, About, Chart});
+    addActions({New, Open, Save, SaveAs, Print, Close, Undo, Redo, About, Chart});
+}
+
+void TPlenova::createEditMenu() {
+    Edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Undo = Edit1->addAction(QStringLiteral("&Undo"));
+    Undo->setObjectName(QStringLiteral("Undo"));
+    Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Undo->setEnabled(false);
+    Redo = Edit1->addAction(QStringLiteral("&Redo"));
+    Redo->setObjectName(QStringLiteral("Redo"));
+    Redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    Redo->setEnabled(false);
 }
 
 void TPlenova::createConnections() {
@@ -139,19 +165,128 @@ void TPlenova::createConnections() {
     connect(TabSheet2->button("Button1"), &QPushButton::clicked, this, &TPlenova::Button1Click);
     connect(TabSheet3->button("Button2"), &QPushButton::clicked, this, &TPlenova::Button2Click);
     connect(PageControl, &QTabWidget::currentChanged, this, &TPlenova::PageControlChange);
-    connect(New, &QAction::triggered, files_, &FileCommands::NewClick);
-    connect(Open, &QAction::triggered, files_, &FileCommands::OpenClick);
-    connect(Save, &QAction::triggered, files_, &FileCommands::SaveClick);
-    connect(SaveAs, &QAction::triggered, files_, &FileCommands::SaveAsClick);
-    connect(ExportValues, &QAction::triggered, files_, &FileCommands::ExportValuesClick);
-    connect(Print, &QAction::triggered, this, &TPlenova::PrintClick);
+    connectCommand(New, [this] { files_->NewClick(); });
+    connectCommand(Open, [this] { files_->OpenClick(); });
+    connectCommand(Save, [this] { files_->SaveClick(); });
+    connectCommand(SaveAs, [this] { files_->SaveAsClick(); });
+    connectCommand(ExportValues, [this] { files_->ExportValuesClick(); });
+    connectCommand(Print, [this] { PrintClick(); });
     connect(Close, &QAction::triggered, this, &TPlenova::CloseClick);
     connect(About, &QAction::triggered, this, &TPlenova::AboutClick);
-    connect(Chart, &QAction::triggered, this, &TPlenova::ChartClick);
+    connectCommand(Chart, [this] { ChartClick(); });
+    // A click on a tab and Ctrl+Tab change the page only once an open editor has applied.
+    PageControl->tabBar()->installEventFilter(this);
+    PageControl->installEventFilter(this);
+    connectHistory();
+}
+
+template <typename Command>
+void TPlenova::connectCommand(QAction* action, Command command) {
+    connect(action, &QAction::triggered, this, [this, command] {
+        if (applyOpenEditor()) {
+            command();
+        }
+    });
+}
+
+void TPlenova::connectHistory() {
+    QUndoStack& stack = history_->stack();
+    connectCommand(Undo, [this, &stack] {
+        titleKey_ = 0;
+        stack.undo();
+    });
+    connectCommand(Redo, [this, &stack] {
+        titleKey_ = 0;
+        stack.redo();
+    });
+    const auto named = [](const QString& verb, const QString& step) {
+        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+    };
+    connect(&stack, &QUndoStack::canUndoChanged, Undo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, Redo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::undoTextChanged, Undo,
+            [this, named](const QString& step) { Undo->setText(named(tr("&Undo"), step)); });
+    connect(&stack, &QUndoStack::redoTextChanged, Redo,
+            [this, named](const QString& step) { Redo->setText(named(tr("&Redo"), step)); });
+    connect(history_, &UndoHistory::documentChanged, this, &TPlenova::showDocument);
+
+    for (CalculationPage* page : {TabSheet1, TabSheet2, TabSheet3}) {
+        for (SliderBar* bar : page->sliders()) {
+            connect(bar, &QAbstractSlider::sliderPressed, this,
+                    [this] { dragKey_ = history_->newMergeKey(); });
+            connect(bar, &SliderBar::userMoved, this, [this, bar] { sliderMoved(bar); });
+        }
+    }
+    connect(TabSheet4, &PrintPage::titleEdited, this, [this] {
+        if (titleKey_ == 0) {
+            titleKey_ = history_->newMergeKey();
+        }
+        history_->record(tr("Page Title"), titleKey_);
+    });
+}
+
+void TPlenova::sliderMoved(SliderBar* bar) {
+    titleKey_ = 0;
+    const Slider& model = bar->model();
+    const bool altitude = &model == &calc_.altitude.mAltScrollBar ||
+                          &model == &calc_.altitude.ScrollBarMAmAltitude ||
+                          &model == &calc_.altitude.ScrollBarHeatMetersAltitude;
+    const QString name =
+        altitude ? tr("Altitude") : QString::fromStdString(sliderCaption(model.name()));
+    history_->record(name, bar->isSliderDown() ? dragKey_ : 0);
+}
+
+void TPlenova::showDocument() {
+    const QString& file = history_->document().file;
+    const QString application = QString::fromLatin1(kApplicationTitle);
+    if (file.isEmpty()) {
+        setWindowModified(false);
+        setWindowTitle(application);
+        return;
+    }
+    // "[*]" in a file name is text, not the mark.
+    QString name = QFileInfo(file).fileName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*] \u2014 ") + application);
+    setWindowModified(history_->isModified());
+}
+
+bool TPlenova::applyOpenEditor() {
+    for (ReadingEditor* editor : findChildren<ReadingEditor*>()) {
+        if (editor->isOpen()) {
+            return editor->applyBeforeCommand();
+        }
+    }
+    return true;
+}
+
+void TPlenova::closeEvent(QCloseEvent* event) {
+    if (!applyOpenEditor() || !files_->mayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool TPlenova::eventFilter(QObject* watched, QEvent* event) {
+    bool changesPage = false;
+    if (watched == PageControl->tabBar()) {
+        changesPage = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel;
+    } else if (watched == PageControl && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        changesPage = (key->modifiers() & Qt::ControlModifier) != 0 &&
+                      (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                       key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
+    }
+    if (changesPage && !applyOpenEditor()) {
+        return true;  // the page stays, with the editor and its message
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TPlenova::FormCreate() {
     runHandler(this, [this] { calc_.FormCreate(); });
+    history_->start();
 }
 
 void TPlenova::PrintClick() {
@@ -181,6 +316,8 @@ void TPlenova::PageControlChange() {
 
 void TPlenova::Button1Click() {
     runHandler(this, [this] { calc_.cooling.Button1Click(); });
+    titleKey_ = 0;
+    history_->record(TabSheet2->button("Button1")->text().remove(QLatin1Char('&')));
 }
 
 void TPlenova::ChartClick() {
@@ -199,6 +336,8 @@ ChartWindow* TPlenova::chartWindow() const {
 
 void TPlenova::Button2Click() {
     runHandler(this, [this] { calc_.heating.Button2Click(); });
+    titleKey_ = 0;
+    history_->record(TabSheet3->button("Button2")->text().remove(QLatin1Char('&')));
 }
 
 }  // namespace plenova

@@ -13,11 +13,13 @@ namespace plenova {
 
 class Calculator;
 class CalculationPage;
+class SliderBar;
 class ChartWindow;
 class FileCommands;
 class FixedTextMemo;
 class PrintPage;
 class TKelvaroForm;
+class UndoHistory;
 
 class TPlenova : public QMainWindow {
     Q_OBJECT
@@ -40,6 +42,13 @@ class TPlenova : public QMainWindow {
     // New, Open…, Save, Save As…, Export Values… and the file named on the command line.
     FileCommands& fileCommands() const { return *files_; }
 
+    // Undo and redo: one step per user action that changed the readings.
+    UndoHistory& undoHistory() const { return *history_; }
+
+    // Before a command: an open typed-reading editor applies its changed text. False, with
+    // the editor left open and saying why, when the text is not a reading.
+    bool applyOpenEditor();
+
     // Event handlers, each run behind the error box.
     void PrintClick();
     void CloseClick();
@@ -51,10 +60,24 @@ class TPlenova : public QMainWindow {
     void ChartClick();
     ChartWindow* chartWindow() const;
 
+  protected:
+    // Close, the window's close button and the end of the session: asks before unsaved
+    // changes are lost.
+    void closeEvent(QCloseEvent* event) override;
+    // A page change by the tab bar or the keyboard first applies an open editor's text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void createPages();
     void createMenu();
+    void createEditMenu();
     void createConnections();
+    void connectHistory();
+    // Runs a menu command once an open editor's text has been applied.
+    template <typename Command>
+    void connectCommand(QAction* action, Command command);
+    void sliderMoved(SliderBar* bar);
+    void showDocument();
 
     Calculator& calc_;
     QTabWidget* PageControl = nullptr;
@@ -74,6 +97,12 @@ class TPlenova : public QMainWindow {
     QAction* Print = nullptr;
     QAction* Close = nullptr;
     QAction* About = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Undo = nullptr;
+    QAction* Redo = nullptr;
+    UndoHistory* history_ = nullptr;
+    int dragKey_ = 0;   // the merge key of the drag under way
+    int titleKey_ = 0;  // the merge key of the title's typing; 0: the next typing starts one
     TKelvaroForm* aboutBox_ = nullptr;
     QMenu* View1 = nullptr;
     QAction* Chart = nullptr;
