@@ -17,6 +17,7 @@
 #include "modules/typed_reading.h"
 #include "ui/pages/calculation_page.h"
 #include "ui/widgets/reading_editor.h"
+#include "ui/widgets/value_label.h"
 #include "ui/window/file_commands.h"
 #include "ui/window/undo_history.h"
 #include "ui_test_support.h"
@@ -350,6 +351,28 @@ class UndoTest : public ProgramTest {
         // Importing what is there already is no step.
         find<QPushButton>(QStringLiteral("Button1"))->click();
         QCOMPARE(stack().count(), steps + 1);
+    }
+
+    // An RH typed on its label moves the stream's wet bulb: one step, undone like any move.
+    void readingTypedOnALabelIsOneStep() {
+        window().pageControl()->setCurrentIndex(1);
+        auto* label = find<ValueLabel>(QStringLiteral("RArhLabel"));
+        const int steps = stack().count();
+        const auto before = screen();
+        QTest::mouseDClick(label, Qt::LeftButton);
+        auto* editor = find<ReadingEditor>(QStringLiteral("RArhLabelEditor"));
+        QVERIFY(editor != nullptr && editor->isOpen());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("70"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!editor->isOpen());
+        const auto after = screen();
+        QVERIFY(after != before);
+        QCOMPARE(stack().count(), steps + 1);
+        item("Undo")->trigger();
+        QCOMPARE(screen(), before);
+        item("Redo")->trigger();
+        QCOMPARE(screen(), after);
     }
 
     // The title's typing is one step until something else happens.
