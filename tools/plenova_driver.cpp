@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
     bool fileFailed = false;
     while (std::getline(std::cin, line)) {
         ++lineNumber;
+        // The streams split words only; every number is read by from_chars or the typed-reading
+        // parser, so no region's locale reaches them.
         std::istringstream words(line);
         std::string command;
         if (!(words >> command) || command[0] == '#') {
