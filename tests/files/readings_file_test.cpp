@@ -2,22 +2,19 @@
 // a good one restores the session it was saved from. Saving replaces a file whole.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <atomic>
-#include <chrono>
 #include <cstring>
 #include <functional>
-#include <thread>
 
 #include "core/fpenv.h"
 #include "files/readings_file.h"
 #include "files_test_support.h"
+#include "pipe_rescue.h"
 #include "small_file_system.h"
 
 namespace plenova {
@@ -237,28 +234,10 @@ TEST_F(ReadingsFile, PathsThatAreNoReadableFileAreRefused) {
 
 TEST_F(ReadingsFile, ANamedPipeIsRefusedAtOnceWithoutAWriter) {
     const QString path = dir.filePath("unit.plenova");
-    const QByteArray name = QFile::encodeName(path);
-    ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
-    // Should the open wait for a writer, the watchdog becomes one after a while, so that the
-    // test fails instead of hanging.
-    std::atomic<bool> done = false;
-    std::atomic<bool> rescued = false;
-    std::thread watchdog([&] {
-        for (int tenths = 0; tenths < 100 && !done; ++tenths) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        if (!done) {
-            rescued = true;
-            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                ::close(fd);
-            }
-        }
-    });
+    PipeRescue pipe(QFile::encodeName(path).toStdString());
+    ASSERT_TRUE(pipe.made());
     expectRefused(path, "it is a named pipe, not a file");
-    done = true;
-    watchdog.join();
-    EXPECT_FALSE(rescued) << "the open waited for a writer";
+    EXPECT_FALSE(pipe.finish()) << "the open waited for a writer";
 }
 
 TEST_F(ReadingsFile, ASocketIsRefused) {

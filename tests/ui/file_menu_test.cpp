@@ -1,9 +1,6 @@
 // The File menu's readings items through the real window, offscreen: New, Open…, Save,
 // Save As… and Export Values…, their file dialogs and error boxes, and a file named on the
 // command line of the real program.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFileDialog>
@@ -11,14 +8,12 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <atomic>
-#include <chrono>
 #include <map>
-#include <thread>
 
 #include "files/readings_file.h"
 #include "modules/readings.h"
 #include "modules/readings_json.h"
+#include "pipe_rescue.h"
 #include "ui/window/file_commands.h"
 #include "ui_test_support.h"
 
@@ -180,29 +175,13 @@ class FileMenuTest : public ProgramTest {
     // file; an open that waited for a writer is freed by the rescue thread, and fails the test.
     void aNamedPipeIsRefusedAtOnce() {
         const QString path = dir.filePath(QStringLiteral("unit.plenova"));
-        const QByteArray name = QFile::encodeName(path);
-        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
-        std::atomic<bool> done = false;
-        std::atomic<bool> rescued = false;
-        std::thread rescue([&] {
-            for (int tenths = 0; tenths < 100 && !done; ++tenths) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-            if (!done) {
-                rescued = true;
-                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) {
-                    ::close(fd);
-                }
-            }
-        });
+        plenova::testing::PipeRescue pipe(QFile::encodeName(path).toStdString());
+        QVERIFY(pipe.made());
         SeenModal seen;
         expectErrorBox(seen);
         const bool opened = program->Plenova.fileCommands().openFile(path);
         const bool boxShown = waitForExpectedModals(*watchdog);
-        done = true;
-        rescue.join();
-        QVERIFY(!rescued);
+        QVERIFY(!pipe.finish());
         QVERIFY(!opened);
         QVERIFY(boxShown);
         QCOMPARE(seen.text, QStringLiteral("The readings file \"%1\" cannot be opened: it is a "
