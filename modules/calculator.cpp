@@ -1,5 +1,10 @@
 #include "modules/calculator.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "modules/reading_scales.h"
+
 namespace plenova {
 
 Calculator::Calculator() {
@@ -42,6 +47,78 @@ void Calculator::setDecimalSeparator(char separator) {
     mixing.decimalSeparator = separator;
     cooling.decimalSeparator = separator;
     heating.decimalSeparator = separator;
+}
+
+namespace {
+
+// The SI ranges of the sliders, as a calculator is built.
+const std::map<std::string, std::pair<int, int>>& siRanges() {
+    static const std::map<std::string, std::pair<int, int>> ranges = [] {
+        std::map<std::string, std::pair<int, int>> byName;
+        Calculator designed;
+        for (const Slider* slider : designed.sliders()) {
+            byName[slider->name()] = {slider->min(), slider->max()};
+        }
+        return byName;
+    }();
+    return ranges;
+}
+
+}  // namespace
+
+SliderGrid sliderGrid(const Slider& slider, UnitSystem units) {
+    const SliderReading* reading = sliderReading(slider.name());
+    if (reading == nullptr) {
+        throw std::logic_error("no reading scale for the slider " + slider.name());
+    }
+    if (units == UnitSystem::IP) {
+        return {reading->ip.scale, reading->ip.min, reading->ip.max};
+    }
+    const auto& [min, max] = siRanges().at(slider.name());
+    return {reading->scale, min, max};
+}
+
+void Calculator::setModuleUnits(UnitSystem units) {
+    mixing.units = units;
+    cooling.units = units;
+    heating.units = units;
+}
+
+void Calculator::switchUnits(UnitSystem units) {
+    if (units == this->units()) {
+        return;
+    }
+    const UnitSystem from = this->units();
+    std::map<std::string, SwitchedFrom> switched;
+    for (Slider* slider : sliders()) {
+        if (switched.contains(slider->name())) {
+            continue;  // an altitude slider seen on an earlier page
+        }
+        const SliderGrid was = sliderGrid(*slider, from);
+        const SliderGrid becomes = sliderGrid(*slider, units);
+        long long position = nearestPosition(was.scale, slider->position(), becomes.scale);
+        if (const auto back = lastSwitch_.find(slider->name());
+            lastSwitchFrom_ == units && back != lastSwitch_.end() &&
+            back->second.after == slider->position()) {
+            position = back->second.before;
+        }
+        const int placed = static_cast<int>(std::clamp<long long>(position, becomes.min, becomes.max));
+        switched[slider->name()] = {slider->position(), placed};
+        slider->regrid(becomes.min, becomes.max, placed);
+    }
+    lastSwitchFrom_ = from;
+    lastSwitch_ = std::move(switched);
+    setModuleUnits(units);
+    FormCreate();
+}
+
+void Calculator::useUnits(UnitSystem units) {
+    lastSwitch_.clear();
+    for (Slider* slider : sliders()) {
+        const SliderGrid grid = sliderGrid(*slider, units);
+        slider->regrid(grid.min, grid.max, slider->position());
+    }
+    setModuleUnits(units);
 }
 
 void Calculator::setRecalculationObserver(const RecalculationObserver& observer) {

@@ -3,16 +3,19 @@
 // it directly.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/units.h"
 #include "modules/altitude.h"
 #include "modules/controls.h"
 #include "modules/cooling.h"
 #include "modules/heating.h"
 #include "modules/mixing.h"
+#include "modules/reading_scales.h"
 #include "modules/recalc_observer.h"
 #include "modules/report_fill.h"
 
@@ -38,6 +41,17 @@ class Calculator {
     // The echo format's decimal separator, from the user's regional settings.
     void setDecimalSeparator(char separator);
     char decimalSeparator() const { return mixing.decimalSeparator; }
+    // The unit system of the sliders' grids and of every text.
+    UnitSystem units() const { return mixing.units; }
+    // Switches the unit system as the View menu does: every slider goes to the position of the
+    // other grid nearest its value (a tie to the even one), without its handler, and the
+    // start-up computation runs once, as at start. A switch straight back, with no slider
+    // moved in between, restores every position.
+    void switchUnits(UnitSystem units);
+    // Puts every slider on the grid of `units`, its position only clamped, without
+    // recalculating: readings in those units are placed next.
+    void useUnits(UnitSystem units);
+
     void setRecalculationObserver(const RecalculationObserver& observer);
     // Further listeners, told after the observer at the start of every recalculation (the
     // chart window repaints once the handler is done). The key removes the listener again.
@@ -59,12 +73,25 @@ class Calculator {
     Report report{EditQRtitle, mixing, cooling, heating};
 
   private:
+    void setModuleUnits(UnitSystem units);
     void recalculationStarts(const char* recalculation) const;
     void startUp(const CoolingDuties* reheatDuties);  // the reheat duties, or the present ones
 
     RecalculationObserver observer_;
     std::vector<std::pair<int, RecalculationObserver>> listeners_;
     int nextListenerKey_ = 0;
+    // Where the last switch put each slider, and where it stood before: switching back with
+    // the slider still there returns it exactly (1 cfm is coarser than 0.0001 m³/s).
+    struct SwitchedFrom {
+        int before;
+        int after;
+    };
+    UnitSystem lastSwitchFrom_ = UnitSystem::SI;
+    std::map<std::string, SwitchedFrom> lastSwitch_;
 };
+
+// The scale and range of one of the calculator's sliders in a unit system; throws
+// std::logic_error for a slider that has no reading scale.
+SliderGrid sliderGrid(const Slider& slider, UnitSystem units);
 
 }  // namespace plenova

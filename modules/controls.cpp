@@ -33,6 +33,15 @@ void Slider::place(int position) {
     }
 }
 
+void Slider::regrid(int min, int max, int position) {
+    min_ = min;
+    max_ = max;
+    if (rangeView_) {
+        rangeView_(min_, max_);
+    }
+    place(position);
+}
+
 Label::Label(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
 
 void Label::setText(std::string text) {

@@ -29,10 +29,16 @@ class Slider {
     // told), as the start-up does and as an opened readings file does.
     void place(int position);
 
+    // Puts the slider on another grid (a unit switch, an opened file in the other units): the
+    // range and the position change together, without the change handler. The view is told.
+    void regrid(int min, int max, int position);
+
     // The change handler; connected only after every start position is in place.
     void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
     // The view that mirrors the position; told before the handler runs.
     void setView(std::function<void(int)> view) { view_ = std::move(view); }
+    // The view of the range; told before the position when the slider is put on another grid.
+    void setRangeView(std::function<void(int, int)> view) { rangeView_ = std::move(view); }
 
   private:
     std::string name_;
@@ -43,6 +49,7 @@ class Slider {
     int largeStep_;
     std::function<void()> onChange_;
     std::function<void(int)> view_;
+    std::function<void(int, int)> rangeView_;
 };
 
 // A text shown on a page or on the report.

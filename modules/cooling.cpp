@@ -6,6 +6,7 @@
 #include "core/rounding.h"
 #include "modules/mixing.h"
 #include "modules/suffixes.h"
+#include "modules/unit_text.h"
 
 namespace plenova {
 
@@ -23,44 +24,63 @@ std::string Cooling::fixedText(long double value, int decimals, const char* suff
     return fixedVia(ResultText, value, decimals) + suffix;
 }
 
+std::string Cooling::fixedText(Quantity quantity, long double value, int decimals,
+                               const char* suffix) {
+    return quantityText(ResultText, units, quantity, value, decimals, suffix);
+}
+
+double Cooling::temperatureAt(const Slider& slider) const {
+    const int position = slider.position();
+    return sliderSiValue(units, kFahrenheit, position, coolingTemperature(position));
+}
+
+std::string Cooling::temperatureEcho(const Slider& slider, double value) const {
+    return sliderEcho(units, kFahrenheit, slider.position(), value, suffix::kCelsius,
+                      decimalSeparator);
+}
+
 void Cooling::RAcalcs() {
     notify(onRecalculation, "RAcalcs");
     clearFloatFlags();
-    mAlt = mAltScrollBar.position();
-    mAltLabel.setText(echo(mAlt, decimalSeparator) + suffix::kMetres);
-    RAdb = coolingTemperature(RAdbScrollBar.position());
-    RAdbLabel.setText(echo(RAdb, decimalSeparator) + suffix::kCelsius);
-    RAwb = coolingTemperature(RAwbScrollBar.position());
-    RAwbLabel.setText(echo(RAwb, decimalSeparator) + suffix::kCelsius);
+    const int altitudePosition = mAltScrollBar.position();
+    mAlt = sliderSiValue(units, kFeet, altitudePosition, altitudePosition);
+    mAltLabel.setText(
+        sliderEcho(units, kFeet, altitudePosition, mAlt, suffix::kMetres, decimalSeparator));
+    RAdb = temperatureAt(RAdbScrollBar);
+    RAdbLabel.setText(temperatureEcho(RAdbScrollBar, RAdb));
+    RAwb = temperatureAt(RAwbScrollBar);
+    RAwbLabel.setText(temperatureEcho(RAwbScrollBar, RAwb));
     kPa = store(psychro::atmosphericPressure(mAlt));
 
     PsyA = store(psychro::psychrometerCoefficient(RAwb));
     evaluateAirState(RA, RAdb, RAwb, kPa, PsyA);
-    RAdpLabel.setText(RA.dewPointValid ? fixedText(RA.dewPoint, 1, suffix::kCelsius)
-                                       : placeholder::kNoResult);
+    RAdpLabel.setText(RA.dewPointValid
+                          ? fixedText(Quantity::Temperature, RA.dewPoint, 1, suffix::kCelsius)
+                          : placeholder::kNoResult);
     RArhLabel.setText(fixedText(RA.rh, 1, suffix::kPercent));
-    kPaLabel.setText(fixedText(kPa, 3, suffix::kKPa));
-    RAkgPkgLabel.setText(fixedText(RA.x, 4, suffix::kKgPerKg));
-    RAhtotLabel.setText(fixedText(RA.h, 1, suffix::kKJPerKg));
-    RAdLabel.setText(fixedText(RA.density, 2, suffix::kKgPerM3));
+    kPaLabel.setText(fixedText(Quantity::Pressure, kPa, 3, suffix::kKPa));
+    RAkgPkgLabel.setText(fixedText(Quantity::MoistureContent, RA.x, 4, suffix::kKgPerKg));
+    RAhtotLabel.setText(fixedText(Quantity::Enthalpy, RA.h, 1, suffix::kKJPerKg));
+    RAdLabel.setText(fixedText(Quantity::Density, RA.density, 2, suffix::kKgPerM3));
 }
 
 void Cooling::SAcalcs() {
     notify(onRecalculation, "SAcalcs");
     clearFloatFlags();
-    SAdb = coolingTemperature(SAdbScrollBar.position());
-    SAdbLabel.setText(echo(SAdb, decimalSeparator) + suffix::kCelsius);
-    SAwb = coolingTemperature(SAwbScrollBar.position());
-    SAwbLabel.setText(echo(SAwb, decimalSeparator) + suffix::kCelsius);
+    SAdb = temperatureAt(SAdbScrollBar);
+    SAdbLabel.setText(temperatureEcho(SAdbScrollBar, SAdb));
+    SAwb = temperatureAt(SAwbScrollBar);
+    SAwbLabel.setText(temperatureEcho(SAwbScrollBar, SAwb));
 
     // The supply air takes the coefficient of the return-air wet bulb.
     evaluateAirState(SA, SAdb, SAwb, kPa, PsyA);
-    SAdpLabel.setText(SA.dewPointValid ? fixedText(SA.dewPoint, 1, suffix::kCelsius)
-                                       : placeholder::kNoResult);
+    SAdpLabel.setText(SA.dewPointValid
+                          ? fixedText(Quantity::Temperature, SA.dewPoint, 1, suffix::kCelsius)
+                          : placeholder::kNoResult);
     SArhLabel.setText(fixedText(SA.rh, 1, suffix::kPercent));
-    SAkgPkgLabel.setText(fixedText(SA.x, 4, suffix::kKgPerKg));
-    SAhtotLabel.setText(fixedText(SA.h, 1, suffix::kKJPerKg));
-    SAdLabel.setText(fixedText(SA.density, 2, suffix::kKgPerM3));
+    SAkgPkgLabel.setText(fixedText(Quantity::MoistureContent, SA.x, 4, suffix::kKgPerKg));
+    SAhtotLabel.setText(fixedText(Quantity::Enthalpy, SA.h, 1, suffix::kKJPerKg));
+    SAdLabel.setText(fixedText(Quantity::Density, SA.density, 2, suffix::kKgPerM3));
 }
 
 namespace {
@@ -75,15 +95,21 @@ double raisedToZero(double value) {
 void Cooling::VolumeCalc() {
     notify(onRecalculation, "VolumeCalc");
     clearFloatFlags();
-    RAvol = store(RAvolScrollBar.position() / 10000.0L);
-    RAvolLabel.setText(echo(RAvol, decimalSeparator) + suffix::kM3PerS);
-    RAvolmcubedPhLabel.setText(echo(checked(RAvol * 3600.0L), decimalSeparator) + suffix::kM3PerHr);
+    const int volumePosition = RAvolScrollBar.position();
+    RAvol = sliderSiValue(units, kCubicFeetPerMinute, volumePosition,
+                          store(volumePosition / 10000.0L));
+    RAvolLabel.setText(sliderEcho(units, kCubicFeetPerMinute, volumePosition, RAvol,
+                                  suffix::kM3PerS, decimalSeparator));
+    RAvolmcubedPhLabel.setText(
+        units == UnitSystem::IP
+            ? fixedText(Quantity::VolumeFlowPerHour, checked(RAvol * 3600.0L), 2, suffix::kM3PerHr)
+            : echo(checked(RAvol * 3600.0L), decimalSeparator) + suffix::kM3PerHr);
 
     const long double massFlow = static_cast<long double>(RAvol) * RA.density;
     SAvol = store(massFlow / SA.density);
     SAvolPerHr = store(SAvol * 3600.0L);
-    LabelCoolSAvol.setText(fixedText(SAvol, 4, suffix::kM3PerS));
-    LabelSAvolPerHr.setText(fixedText(SAvolPerHr, 2, suffix::kM3PerHr));
+    LabelCoolSAvol.setText(fixedText(Quantity::VolumeFlow, SAvol, 4, suffix::kM3PerS));
+    LabelSAvolPerHr.setText(fixedText(Quantity::VolumeFlowPerHour, SAvolPerHr, 2, suffix::kM3PerHr));
 
     kW = store(massFlow * (static_cast<long double>(RA.h) - SA.h));
     Sload = raisedToZero(store(massFlow * (static_cast<long double>(RA.hs) - SA.hs)));
@@ -95,13 +121,15 @@ void Cooling::VolumeCalc() {
     Condensate = raisedToZero(store(massFlow * (static_cast<long double>(RA.x) - SA.x)));
     CondensateLpH = store(Condensate * 3600.0L);
 
-    kWLabel.setText(fixedText(kW, 3, suffix::kKW));
+    kWLabel.setText(fixedText(Quantity::Duty, kW, 3, suffix::kKW));
     TonsLabel.setText(fixedText(checked(kW / 3.516L), 2, suffix::kTon));
-    SloadLabel.setText(fixedText(Sload, 3, suffix::kKW));
-    LloadLabel.setText(fixedText(Lload, 3, suffix::kKW));
-    AMFLabel.setText(fixedText(AMF, 2, suffix::kKgPerS));
-    CondensateLabel.setText(fixedText(Condensate, 4, suffix::kKgPerS));
-    CondensateLpHLabel.setText(fixedText(CondensateLpH, 2, suffix::kLitresPerHr));
+    SloadLabel.setText(fixedText(Quantity::Duty, Sload, 3, suffix::kKW));
+    LloadLabel.setText(fixedText(Quantity::Duty, Lload, 3, suffix::kKW));
+    AMFLabel.setText(fixedText(Quantity::MassFlow, AMF, 2, suffix::kKgPerS));
+    CondensateLabel.setText(
+        fixedText(Quantity::CondensateMassFlow, Condensate, 4, suffix::kKgPerS));
+    CondensateLpHLabel.setText(
+        fixedText(Quantity::CondensateVolumeFlow, CondensateLpH, 2, suffix::kLitresPerHr));
 }
 
 void Cooling::recalculate() {
@@ -168,9 +196,15 @@ void Cooling::SAwbScrollBarChange() {
 
 void Cooling::Button1Click() {
     // All three positions come from the values as stored, before any slider moves.
-    const long long d = roundHalfEven(mixing_.MAMAdb * 10.0L);
-    const long long w = roundHalfEven(mixing_.MAMAwb * 10.0L);
-    const long long v = roundHalfEven(mixing_.MAvol * 10000.0L);
+    long long d = roundHalfEven(mixing_.MAMAdb * 10.0L);
+    long long w = roundHalfEven(mixing_.MAMAwb * 10.0L);
+    long long v = roundHalfEven(mixing_.MAvol * 10000.0L);
+    if (units == UnitSystem::IP) {
+        // The same values on the IP grids.
+        d = roundHalfEven(units::fahrenheitFromCelsius(mixing_.MAMAdb) * 10);
+        w = roundHalfEven(units::fahrenheitFromCelsius(mixing_.MAMAwb) * 10);
+        v = roundHalfEven(mixing_.MAvol / units::kCubicFootInCubicMetres * 60);
+    }
     RAdbScrollBar.setPosition(d);
     RAwbScrollBar.setPosition(w);
     RAvolScrollBar.setPosition(v);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/airstate.h"
+#include "core/units.h"
 #include "modules/altitude.h"
 #include "modules/controls.h"
 #include "modules/recalc_observer.h"
+#include "modules/unit_text.h"
 
 namespace plenova {
 
@@ -106,11 +108,15 @@ class Cooling {
     std::vector<Label*> labels();
 
     char decimalSeparator = '.';
+    UnitSystem units = UnitSystem::SI;  // of the sliders' grids and the labels' texts
     RecalculationObserver onRecalculation;
 
   private:
     void recalculate();  // RAcalcs, SAcalcs, VolumeCalc: the end of every handler
     std::string fixedText(long double value, int decimals, const char* suffix);
+    std::string fixedText(Quantity quantity, long double value, int decimals, const char* suffix);
+    double temperatureAt(const Slider& slider) const;  // in °C, whatever the grid
+    std::string temperatureEcho(const Slider& slider, double value) const;
 
     AltitudeSliders& altitude_;
     const Mixing& mixing_;

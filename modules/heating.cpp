@@ -33,6 +33,21 @@ std::string Heating::fixedText(long double value, int decimals, const char* suff
     return fixedVia(ResultText, value, decimals) + suffix;
 }
 
+std::string Heating::fixedText(Quantity quantity, long double value, int decimals,
+                               const char* suffix) {
+    return quantityText(ResultText, units, quantity, value, decimals, suffix);
+}
+
+double Heating::temperatureAt(const Slider& slider) const {
+    const int position = slider.position();
+    return sliderSiValue(units, kFahrenheit, position, store(heatingTemperature(position)));
+}
+
+std::string Heating::temperatureEcho(const Slider& slider, double value) const {
+    return sliderEcho(units, kFahrenheit, slider.position(), value, suffix::kCelsius,
+                      decimalSeparator);
+}
+
 void Heating::HeatRAcalcs() {
     notify(onRecalculation, "HeatRAcalcs");
     heaterStates();
@@ -43,28 +58,34 @@ void Heating::HeatRAcalcs(const CoolingDuties& duties) {
     notify(onRecalculation, "HeatRAcalcs");
     heaterStates();
     // The latent-duty text as the cooling page writes it for that duty.
-    const std::string latentText = fixedText(duties.Lload, 3, suffix::kKW);
+    const std::string latentText = fixedText(Quantity::Duty, duties.Lload, 3, suffix::kKW);
     reheatFigures(duties, latentText);
 }
 
 void Heating::heaterStates() {
     clearFloatFlags();
 
-    HeatRAvol = store(ScrollBarHeatRAvolume.position() / 10000.0L);
-    LabelHeatRAvolume.setText(echo(HeatRAvol, decimalSeparator) + suffix::kM3PerS);
+    const int volumePosition = ScrollBarHeatRAvolume.position();
+    HeatRAvol = sliderSiValue(units, kCubicFeetPerMinute, volumePosition,
+                              store(volumePosition / 10000.0L));
+    LabelHeatRAvolume.setText(sliderEcho(units, kCubicFeetPerMinute, volumePosition, HeatRAvol,
+                                         suffix::kM3PerS, decimalSeparator));
     HeatRAvolPerHr = store(HeatRAvol * 3600.0L);
-    LabelHeatRAvolPerHr.setText(fixedText(HeatRAvolPerHr, 2, suffix::kM3PerHr));
+    LabelHeatRAvolPerHr.setText(
+        fixedText(Quantity::VolumeFlowPerHour, HeatRAvolPerHr, 2, suffix::kM3PerHr));
 
-    Heatalt = ScrollBarHeatMetersAltitude.position();
-    LabelHeatMetersAltitude.setText(echo(Heatalt, decimalSeparator) + suffix::kMetres);
+    const int altitudePosition = ScrollBarHeatMetersAltitude.position();
+    Heatalt = sliderSiValue(units, kFeet, altitudePosition, altitudePosition);
+    LabelHeatMetersAltitude.setText(
+        sliderEcho(units, kFeet, altitudePosition, Heatalt, suffix::kMetres, decimalSeparator));
 
-    HeatRAdb = store(heatingTemperature(ScrollBarHeatReturnAirDryBulb.position()));
-    LabelHeatReturnAirDryBulb.setText(echo(HeatRAdb, decimalSeparator) + suffix::kCelsius);
-    HeatRAwb = store(heatingTemperature(ScrollBarHeatReturnAirWetBulb.position()));
-    LabelHeatReturnAirWetBulb.setText(echo(HeatRAwb, decimalSeparator) + suffix::kCelsius);
+    HeatRAdb = temperatureAt(ScrollBarHeatReturnAirDryBulb);
+    LabelHeatReturnAirDryBulb.setText(temperatureEcho(ScrollBarHeatReturnAirDryBulb, HeatRAdb));
+    HeatRAwb = temperatureAt(ScrollBarHeatReturnAirWetBulb);
+    LabelHeatReturnAirWetBulb.setText(temperatureEcho(ScrollBarHeatReturnAirWetBulb, HeatRAwb));
 
     HeatkPa = store(psychro::atmosphericPressure(Heatalt));
-    LabelHeatkPa.setText(fixedText(HeatkPa, 3, suffix::kKPa));
+    LabelHeatkPa.setText(fixedText(Quantity::Pressure, HeatkPa, 3, suffix::kKPa));
 
     HeatPsyA = store(psychro::psychrometerCoefficient(HeatRAwb));
     HeatRApsdb = store(psychro::saturationPressure(HeatRAdb));
@@ -81,7 +102,8 @@ void Heating::heaterStates() {
     // Heating adds no moisture: the dew point and the moisture content belong to both streams
     // and are formatted once.
     const std::string dewPointText = guardedDewPoint(HeatRApw, HeatRAdp)
-                                         ? fixedText(HeatRAdp, 1, suffix::kCelsius)
+                                         ? fixedText(Quantity::Temperature, HeatRAdp, 1,
+                                                     suffix::kCelsius)
                                          : std::string(placeholder::kNoResult);
     LabelHeatRAdp.setText(dewPointText);
     LabelHeatSAdp.setText(dewPointText);
@@ -90,20 +112,21 @@ void Heating::heaterStates() {
     if (!(HeatRAx >= 0)) {
         HeatRAx = 0;
     }
-    const std::string moistureText = fixedText(HeatRAx, 4, suffix::kKgPerKg);
+    const std::string moistureText =
+        fixedText(Quantity::MoistureContent, HeatRAx, 4, suffix::kKgPerKg);
     LabelHeatReturnAirX.setText(moistureText);
     LabelHeatSupplyAirX.setText(moistureText);
 
     HeatRAhs = store(psychro::sensibleEnthalpy(HeatRAdb));
     HeatRAhl = store(psychro::latentEnthalpy(HeatRAdb, HeatRAx));
     HeatRAh = store(static_cast<long double>(HeatRAhs) + HeatRAhl);
-    LabelHeatRAtotalEnthalpy.setText(fixedText(HeatRAh, 1, suffix::kKJPerKg));
+    LabelHeatRAtotalEnthalpy.setText(fixedText(Quantity::Enthalpy, HeatRAh, 1, suffix::kKJPerKg));
 
     HeatRAd = store(psychro::density(HeatRAdb, HeatRApw, HeatkPa));
-    LabelHeatRAdensity.setText(fixedText(HeatRAd, 2, suffix::kKgPerM3));
+    LabelHeatRAdensity.setText(fixedText(Quantity::Density, HeatRAd, 2, suffix::kKgPerM3));
 
-    HeatSAdb = store(heatingTemperature(ScrollBarHeatSupplyAirDryBulb.position()));
-    LabelHeatSupplyAirDryBulb.setText(echo(HeatSAdb, decimalSeparator) + suffix::kCelsius);
+    HeatSAdb = temperatureAt(ScrollBarHeatSupplyAirDryBulb);
+    LabelHeatSupplyAirDryBulb.setText(temperatureEcho(ScrollBarHeatSupplyAirDryBulb, HeatSAdb));
 
     HeatSApsdb = store(psychro::saturationPressure(HeatSAdb));
     HeatSArh = store(100 * static_cast<long double>(HeatRApw) / HeatSApsdb);
@@ -118,22 +141,23 @@ void Heating::heaterStates() {
     HeatSAhs = store(psychro::sensibleEnthalpy(HeatSAdb));
     HeatSAhl = store(psychro::latentEnthalpy(HeatSAdb, HeatRAx));
     HeatSAh = store(static_cast<long double>(HeatSAhs) + HeatSAhl);
-    LabelHeatSAtotalEnthalpy.setText(fixedText(HeatSAh, 1, suffix::kKJPerKg));
+    LabelHeatSAtotalEnthalpy.setText(fixedText(Quantity::Enthalpy, HeatSAh, 1, suffix::kKJPerKg));
 
     HeatSAd = store(psychro::density(HeatSAdb, HeatRApw, HeatkPa));
-    LabelHeatSAdensity.setText(fixedText(HeatSAd, 2, suffix::kKgPerM3));
+    LabelHeatSAdensity.setText(fixedText(Quantity::Density, HeatSAd, 2, suffix::kKgPerM3));
 
     // The same mass flow at the lower supply-air density.
     const long double massFlow = static_cast<long double>(HeatRAvol) * HeatRAd;
     HeatSAvol = store(massFlow / HeatSAd);
-    LabelHeatSAvol.setText(fixedText(HeatSAvol, 1, suffix::kM3PerS));
+    LabelHeatSAvol.setText(fixedText(Quantity::VolumeFlow, HeatSAvol, 1, suffix::kM3PerS));
     HeatSAvolPerHr = store(HeatSAvol * 3600.0L);
-    LabelHeatSAvolPerHr.setText(fixedText(HeatSAvolPerHr, 1, suffix::kM3PerHr));
+    LabelHeatSAvolPerHr.setText(
+        fixedText(Quantity::VolumeFlowPerHour, HeatSAvolPerHr, 1, suffix::kM3PerHr));
 
     HeatkW = store(massFlow * (static_cast<long double>(HeatSAh) - HeatRAh));
-    LabelHeatkW.setText(fixedText(HeatkW, 2, suffix::kKW));
+    LabelHeatkW.setText(fixedText(Quantity::Duty, HeatkW, 2, suffix::kKW));
     HeatAirMassFlow = store(massFlow);
-    LabelHeatAirMassFlow.setText(fixedText(HeatAirMassFlow, 2, suffix::kKgPerS));
+    LabelHeatAirMassFlow.setText(fixedText(Quantity::MassFlow, HeatAirMassFlow, 2, suffix::kKgPerS));
 }
 
 // The heat as reheat after the cooling coil: it offsets part of the coil's sensible load and
@@ -144,9 +168,9 @@ void Heating::reheatFigures(const CoolingDuties& duties, const std::string& late
     const long double sload = duties.Sload;
     const long double lload = duties.Lload;
     ReHeatkW = store((sload + lload) - HeatkW);
-    LabelReHeatkW.setText(fixedText(ReHeatkW, 3, suffix::kKW));
+    LabelReHeatkW.setText(fixedText(Quantity::Duty, ReHeatkW, 3, suffix::kKW));
     ReHeatSensible = store(sload - HeatkW);
-    LabelReHeatSensible.setText(fixedText(ReHeatSensible, 3, suffix::kKW));
+    LabelReHeatSensible.setText(fixedText(Quantity::Duty, ReHeatSensible, 3, suffix::kKW));
     LabelReHeatLatent.setText(latentText);
 
     // With no load left on either page (no air volume, or supply air equal to return air on
@@ -199,10 +223,17 @@ void Heating::ScrollBarHeatSupplyAirDryBulbChange() {
 void Heating::Button2Click() {
     // All three positions come from the cooling values as stored, before any slider moves:
     // the cooling supply air, and its leaving volume in steps of 0.0001 m³/s.
-    const long long dryBulb = roundHalfEven(cooling_.SAdb * 10.0L + 100);
-    const long long wetBulb = roundHalfEven(cooling_.SAwb * 10.0L + 100);
-    const long long volume = roundHalfEven(static_cast<long double>(cooling_.RAvol) *
-                                           cooling_.RAd() / cooling_.SAd() * 10000);
+    long long dryBulb = roundHalfEven(cooling_.SAdb * 10.0L + 100);
+    long long wetBulb = roundHalfEven(cooling_.SAwb * 10.0L + 100);
+    long long volume = roundHalfEven(static_cast<long double>(cooling_.RAvol) * cooling_.RAd() /
+                                     cooling_.SAd() * 10000);
+    if (units == UnitSystem::IP) {
+        // The same values on the IP grids.
+        dryBulb = roundHalfEven(units::fahrenheitFromCelsius(cooling_.SAdb) * 10);
+        wetBulb = roundHalfEven(units::fahrenheitFromCelsius(cooling_.SAwb) * 10);
+        volume = roundHalfEven(static_cast<long double>(cooling_.RAvol) * cooling_.RAd() /
+                               cooling_.SAd() / units::kCubicFootInCubicMetres * 60);
+    }
     ScrollBarHeatReturnAirDryBulb.setPosition(dryBulb);
     ScrollBarHeatReturnAirWetBulb.setPosition(wetBulb);
     ScrollBarHeatRAvolume.setPosition(volume);

@@ -8,6 +8,7 @@
 #include "modules/altitude.h"
 #include "modules/controls.h"
 #include "modules/recalc_observer.h"
+#include "modules/unit_text.h"
 
 namespace plenova {
 
@@ -124,10 +125,14 @@ class Heating {
     std::vector<Label*> labels();
 
     char decimalSeparator = '.';
+    UnitSystem units = UnitSystem::SI;  // of the sliders' grids and the labels' texts
     RecalculationObserver onRecalculation;
 
   private:
     std::string fixedText(long double value, int decimals, const char* suffix);
+    std::string fixedText(Quantity quantity, long double value, int decimals, const char* suffix);
+    double temperatureAt(const Slider& slider) const;  // in °C, whatever the grid
+    std::string temperatureEcho(const Slider& slider, double value) const;
     void heaterStates();
     void reheatFigures(const CoolingDuties& duties, const std::string& latentText);
 

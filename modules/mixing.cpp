@@ -7,6 +7,7 @@
 #include "core/numfmt.h"
 #include "core/psychro.h"
 #include "modules/suffixes.h"
+#include "modules/unit_text.h"
 
 namespace plenova {
 
@@ -18,8 +19,9 @@ double mixingTemperature(int position) {
 
 namespace {
 
-double temperatureAt(const Slider& slider) {
-    return mixingTemperature(slider.position());
+double temperatureAt(const Slider& slider, UnitSystem units) {
+    const int position = slider.position();
+    return sliderSiValue(units, kFahrenheit, position, mixingTemperature(position));
 }
 
 // Every fixed-format number of this page passes through a scratch text of its own.
@@ -28,12 +30,20 @@ std::string fixedText(long double value, int decimals, const char* suffix) {
     return fixedVia(scratch, value, decimals) + suffix;
 }
 
+// The same for a quantity that has units: its IP text in IP.
+std::string fixedText(UnitSystem units, Quantity quantity, long double value, int decimals,
+                      const char* suffix) {
+    std::string scratch;
+    return quantityText(scratch, units, quantity, value, decimals, suffix);
+}
+
 // A vapour pressure that is not positive has no dew point: the label then shows the
 // placeholder and the recalculation goes on.
-std::string dewPointText(double pw) {
+std::string dewPointText(double pw, UnitSystem units) {
     double dewPoint = 0;
-    return guardedDewPoint(pw, dewPoint) ? fixedText(dewPoint, 1, suffix::kCelsius)
-                                         : placeholder::kNoResultCelsius;
+    return guardedDewPoint(pw, dewPoint)
+               ? fixedText(units, Quantity::Temperature, dewPoint, 1, suffix::kCelsius)
+               : noTemperature(units);
 }
 
 // One incoming stream, evaluated with a coefficient from its own wet bulb. Unlike the common
@@ -56,18 +66,20 @@ struct StreamLabels {
 };
 
 Stream evaluateStream(const Slider& dbSlider, const Slider& wbSlider, double P,
-                      const StreamLabels& labels, char separator) {
+                      const StreamLabels& labels, char separator, UnitSystem units) {
     Stream s;
-    s.db = temperatureAt(dbSlider);
-    s.wb = temperatureAt(wbSlider);
-    labels.db.setText(echo(s.db, separator) + suffix::kCelsius);
-    labels.wb.setText(echo(s.wb, separator) + suffix::kCelsius);
+    s.db = temperatureAt(dbSlider, units);
+    s.wb = temperatureAt(wbSlider, units);
+    labels.db.setText(
+        sliderEcho(units, kFahrenheit, dbSlider.position(), s.db, suffix::kCelsius, separator));
+    labels.wb.setText(
+        sliderEcho(units, kFahrenheit, wbSlider.position(), s.wb, suffix::kCelsius, separator));
 
     const double A = store(psychrometerCoefficient(s.wb));
     const double psDryBulb = store(saturationPressure(s.db));
     const double psWetBulb = store(saturationPressure(s.wb));
     s.pw = store(vapourPressure(psWetBulb, A, P, s.db, s.wb));
-    labels.dp.setText(dewPointText(s.pw));
+    labels.dp.setText(dewPointText(s.pw, units));
     s.rh = store(relativeHumidity(s.pw, psDryBulb));
     if (!(s.rh >= 0)) {
         s.rh = 0;
@@ -89,16 +101,18 @@ void Mixing::MixedAirCalc() {
     const char sep = decimalSeparator;
 
     // 1. Altitude and pressure.
-    const double MAalt = ScrollBarMAmAltitude.position();
+    const int altitudePosition = ScrollBarMAmAltitude.position();
+    const double MAalt = sliderSiValue(units, kFeet, altitudePosition, altitudePosition);
     const double MAkPa = store(atmosphericPressure(MAalt));
-    LabelMAmAltitude.setText(echo(MAalt, sep) + suffix::kMetres);
-    LabelMAkPa.setText(fixedText(MAkPa, 3, suffix::kKPaSpaced));
+    LabelMAmAltitude.setText(
+        sliderEcho(units, kFeet, altitudePosition, MAalt, suffix::kMetres, sep));
+    LabelMAkPa.setText(fixedText(units, Quantity::Pressure, MAkPa, 3, suffix::kKPaSpaced));
 
     // 2. and 3. The two streams, each with the coefficient of its own wet bulb.
     const Stream RA = evaluateStream(ScrollBarMARAdb, ScrollBarMARAwb, MAkPa,
-                                     {LabelMARAdb, LabelMARAwb, LabelMARAdp, LabelMARArh}, sep);
+                                     {LabelMARAdb, LabelMARAwb, LabelMARAdp, LabelMARArh}, sep, units);
     const Stream OA = evaluateStream(ScrollBarMAOAdb, ScrollBarMAOAwb, MAkPa,
-                                     {LabelMAOAdb, LabelMAOAwb, LabelMAOAdp, LabelMAOArh}, sep);
+                                     {LabelMAOAdb, LabelMAOAwb, LabelMAOAdp, LabelMAOArh}, sep, units);
     MARAdb = RA.db;
     MARApw = RA.pw;
     MARAx = RA.x;
@@ -107,27 +121,40 @@ void Mixing::MixedAirCalc() {
     MAOAx = OA.x;
 
     // 4. Volumes.
-    MAvol = store(ScrollBarMAVol.position() / 10000.0L);
-    LabelMAvol.setText(echo(MAvol, sep) + suffix::kM3PerS);
-    LabelMAvolPerHr.setText(fixedText(checked(MAvol * 3600.0L), 2, suffix::kM3PerHr));
+    const int volumePosition = ScrollBarMAVol.position();
+    MAvol = sliderSiValue(units, kCubicFeetPerMinute, volumePosition,
+                          store(volumePosition / 10000.0L));
+    LabelMAvol.setText(
+        sliderEcho(units, kCubicFeetPerMinute, volumePosition, MAvol, suffix::kM3PerS, sep));
+    LabelMAvolPerHr.setText(fixedText(units, Quantity::VolumeFlowPerHour,
+                                      checked(MAvol * 3600.0L), 2, suffix::kM3PerHr));
     const double MARAvolPercent = store(100.0L - ScrollBarMApercent.position());
     const double MAOAvolPercent = store(100.0L - MARAvolPercent);
     LabelMARAvolPercent.setText(echo(MARAvolPercent, sep) + suffix::kPercentRA);
     LabelMAOAvolPercent.setText(echo(MAOAvolPercent, sep) + suffix::kPercentOA);
     const double MARAvol = store(MARAvolPercent / 100.0L * MAvol);
     const double MAOAvol = store(MAOAvolPercent / 100.0L * MAvol);
-    LabelMARAvol.setText(echo(MARAvol, sep) + suffix::kM3PerS);
-    LabelMAOAvol.setText(echo(MAOAvol, sep) + suffix::kM3PerS);
+    if (units == UnitSystem::IP) {
+        // The shares of the slider's cfm, echoed as the slider is.
+        const long double cfm = ipReading(kCubicFeetPerMinute, volumePosition);
+        LabelMARAvol.setText(ipEcho(store(MARAvolPercent / 100.0L * cfm),
+                                    ReadingScale::Unit::CubicFeetPerMinute, sep));
+        LabelMAOAvol.setText(ipEcho(store(MAOAvolPercent / 100.0L * cfm),
+                                    ReadingScale::Unit::CubicFeetPerMinute, sep));
+    } else {
+        LabelMARAvol.setText(echo(MARAvol, sep) + suffix::kM3PerS);
+        LabelMAOAvol.setText(echo(MAOAvol, sep) + suffix::kM3PerS);
+    }
 
     // 5. Mass flows.
     const double MARAmf = store(static_cast<long double>(MARAvol) * RA.d);
     const double MAOAmf = store(static_cast<long double>(MAOAvol) * OA.d);
-    LabelMARAmf.setText(fixedText(MARAmf, 2, suffix::kKgPerS));
-    LabelMAOAmf.setText(fixedText(MAOAmf, 2, suffix::kKgPerS));
+    LabelMARAmf.setText(fixedText(units, Quantity::MassFlow, MARAmf, 2, suffix::kKgPerS));
+    LabelMAOAmf.setText(fixedText(units, Quantity::MassFlow, MAOAmf, 2, suffix::kKgPerS));
 
     // 6. Dry bulb, weighted by volume share.
     MAMAdb = store((static_cast<long double>(OA.db) - RA.db) * MAOAvolPercent / 100 + RA.db);
-    LabelMAMAdb.setText(fixedText(MAMAdb, 1, suffix::kCelsius));
+    LabelMAMAdb.setText(fixedText(units, Quantity::Temperature, MAMAdb, 1, suffix::kCelsius));
 
     // 7. Vapour pressure, weighted by mass flow. The total volume is never zero and every
     // density is positive, so the weights are always defined; they stay unrounded.
@@ -147,27 +174,28 @@ void Mixing::MixedAirCalc() {
     LabelMAMArh.setText(fixedText(shownRh, 1, suffix::kPercent));
 
     // 9. Dew point, not limited to the dry bulb: a supersaturated mixture shows one above it.
-    LabelMAMAdp.setText(dewPointText(MAMApw));
+    LabelMAMAdp.setText(dewPointText(MAMApw, units));
 
     // 10. Moisture content, weighted by mass flow (not the moisture content of MAMApw).
     MAMAx = store(MARAmf / totalMf * RA.x + MAOAmf / totalMf * OA.x);
-    LabelMAMAx.setText(fixedText(MAMAx, 4, suffix::kKgPerKg));
+    LabelMAMAx.setText(fixedText(units, Quantity::MoistureContent, MAMAx, 4, suffix::kKgPerKg));
 
     // 11. Density from the mixed vapour pressure.
     const double MAMAd = store(density(MAMAdb, MAMApw, MAkPa));
-    LabelMAMAd.setText(fixedText(MAMAd, 2, suffix::kKgPerM3));
+    LabelMAMAd.setText(fixedText(units, Quantity::Density, MAMAd, 2, suffix::kKgPerM3));
 
     // 12. Enthalpy from the mixed dry bulb and the mass-weighted moisture content.
     const double MAMAtotalh = store(sensibleEnthalpy(MAMAdb) + latentEnthalpy(MAMAdb, MAMAx));
-    LabelMAMAtotalh.setText(fixedText(MAMAtotalh, 1, suffix::kKJPerKg));
+    LabelMAMAtotalh.setText(
+        fixedText(units, Quantity::Enthalpy, MAMAtotalh, 1, suffix::kKJPerKg));
 
     // 13. Wet bulb. A negative humidity has no wet bulb: the last one found is kept.
     const double w = searchMixedWetBulb(MAMAdb, MAkPa, MAMAps, shownRh);
     if (MAMArh >= 0) {
         MAMAwb = w;
-        LabelMAMAwb.setText(fixedText(MAMAwb, 1, suffix::kCelsius));
+        LabelMAMAwb.setText(fixedText(units, Quantity::Temperature, MAMAwb, 1, suffix::kCelsius));
     } else {
-        LabelMAMAwb.setText(placeholder::kNoResultCelsius);
+        LabelMAMAwb.setText(noTemperature(units));
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "core/units.h"
+
 #include "modules/altitude.h"
 #include "modules/controls.h"
 #include "modules/recalc_observer.h"
@@ -91,6 +93,7 @@ class Mixing {
     std::vector<Label*> labels();
 
     char decimalSeparator = '.';
+    UnitSystem units = UnitSystem::SI;  // of the sliders' grids and the labels' texts
     RecalculationObserver onRecalculation;
 
   private:

@@ -5,11 +5,22 @@
 #include <string_view>
 #include <vector>
 
+#include "core/units.h"
+
 namespace plenova {
 
 // position = value x 10^decimals + offset, in the unit the value label shows.
 struct ReadingScale {
-    enum class Unit { Celsius, CubicMetresPerSecond, Metres, PercentOutdoorAir, PercentReturnAir };
+    enum class Unit {
+        Celsius,
+        CubicMetresPerSecond,
+        Metres,
+        PercentOutdoorAir,
+        PercentReturnAir,
+        Fahrenheit,
+        CubicFeetPerMinute,
+        Feet,
+    };
 
     Unit unit;
     int decimals;
@@ -25,12 +36,40 @@ inline constexpr ReadingScale kOutdoorAirShare{ReadingScale::Unit::PercentOutdoo
 // The return-air share, 100 less the share slider's position: read as its own value first.
 inline constexpr ReadingScale kReturnAirShare{ReadingScale::Unit::PercentReturnAir, 0, 0};
 
+// The IP grids: a tenth of a degree Fahrenheit, a whole cfm, a whole foot.
+inline constexpr ReadingScale kFahrenheit{ReadingScale::Unit::Fahrenheit, 1, 0};
+inline constexpr ReadingScale kCubicFeetPerMinute{ReadingScale::Unit::CubicFeetPerMinute, 0, 0};
+inline constexpr ReadingScale kFeet{ReadingScale::Unit::Feet, 0, 0};
+
+// A slider's range on one grid.
+struct SliderGrid {
+    ReadingScale scale;
+    int min;
+    int max;
+};
+
 struct SliderReading {
     const char* slider;
     const char* valueLabel;  // the label that shows the slider's value
-    ReadingScale scale;
-    const char* reading;  // what a technician calls it: "Cooling, return-air dry bulb"
+    ReadingScale scale;      // in SI; the slider's own range is the SI range
+    const char* reading;     // what a technician calls it: "Cooling, return-air dry bulb"
+    SliderGrid ip;           // the scale and range in IP
 };
+
+// The scale of a slider in a unit system.
+inline const ReadingScale& scaleIn(const SliderReading& reading, UnitSystem units) {
+    return units == UnitSystem::IP ? reading.ip.scale : reading.scale;
+}
+
+// The position of the other grid that lies nearest `position` of `from`, a tie going to the
+// even one, worked exactly in whole numbers. The result is not clamped.
+long long nearestPosition(const ReadingScale& from, int position, const ReadingScale& to);
+
+// What a position of an IP grid reads: °F, cfm or ft, stored as a double.
+double ipReading(const ReadingScale& scale, int position);
+// The same reading in SI (°C, m³/s or m), converted in extended precision and stored; the
+// modules compute from it as they do from an SI position's value.
+double siValueOfIpPosition(const ReadingScale& scale, int position);
 
 // All 18 sliders, page by page in focus order.
 const std::vector<SliderReading>& sliderReadings();

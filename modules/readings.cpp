@@ -54,7 +54,7 @@ std::string quoted(const std::string& name) {
 
 // "Cooling, return-air dry bulb: 999.9 °C is outside 0.0 to 50.0 °C (RAdbScrollBar)": the
 // reading as the page shows it, and the slider's name for whoever edited the file by hand.
-std::string outOfRange(const Slider& slider, int position) {
+std::string outOfRange(const Slider& slider, int position, UnitSystem units) {
     const SliderReading* reading = sliderReading(slider.name());
     if (reading == nullptr) {
         return "the slider " + quoted(slider.name()) + " stands at " + std::to_string(position) +
@@ -63,9 +63,10 @@ std::string outOfRange(const Slider& slider, int position) {
     }
     std::string text = reading->reading;
     text += ": ";
-    text += positionText(reading->scale, position, '.');
+    const SliderGrid grid = sliderGrid(slider, units);
+    text += positionText(grid.scale, position, '.');
     text += " is outside ";
-    text += rangeText(reading->scale, slider.min(), slider.max(), '.');
+    text += rangeText(grid.scale, grid.min, grid.max, '.');
     text += " (";
     text += slider.name();
     text += ")";
@@ -86,7 +87,8 @@ std::string missing(const Slider& slider) {
     return text;
 }
 
-std::string checkPositions(Calculator& calc, const std::map<std::string, int>& positions) {
+std::string checkPositions(Calculator& calc, const std::map<std::string, int>& positions,
+                           UnitSystem units) {
     for (const auto& [name, position] : positions) {
         if (calc.findSlider(name) == nullptr) {
             return "it holds a reading for an unknown slider " + quoted(name);
@@ -97,8 +99,9 @@ std::string checkPositions(Calculator& calc, const std::map<std::string, int>& p
         if (found == positions.end()) {
             return missing(*slider);
         }
-        if (found->second < slider->min() || found->second > slider->max()) {
-            return outOfRange(*slider, found->second);
+        const SliderGrid grid = sliderGrid(*slider, units);
+        if (found->second < grid.min || found->second > grid.max) {
+            return outOfRange(*slider, found->second, units);
         }
     }
     const int altitude = positions.at(calc.altitude.ScrollBarMAmAltitude.name());
@@ -133,17 +136,20 @@ Readings captureReadings(Calculator& calc) {
     readings.title = calc.EditQRtitle.text();
     readings.reheatDuties = calc.heating.reheatDuties();
     readings.mixedWetBulb = calc.mixing.MAMAwb;
+    readings.units = calc.units();
     return readings;
 }
 
-Readings startReadings() {
+Readings startReadings(UnitSystem units) {
     Calculator fresh;
     fresh.FormCreate();
+    fresh.switchUnits(units);
     return captureReadings(fresh);
 }
 
 std::string checkReadings(Calculator& calc, const Readings& readings) {
-    if (std::string problem = checkPositions(calc, readings.positions); !problem.empty()) {
+    if (std::string problem = checkPositions(calc, readings.positions, readings.units);
+        !problem.empty()) {
         return problem;
     }
     if (!isDuty(readings.reheatDuties.Sload) || !isDuty(readings.reheatDuties.Lload)) {
@@ -159,6 +165,7 @@ std::string checkReadings(Calculator& calc, const Readings& readings) {
 }
 
 void applyReadings(Calculator& calc, const Readings& readings) {
+    calc.useUnits(readings.units);
     for (Slider* slider : calc.sliders()) {
         slider->place(readings.positions.at(slider->name()));
     }

@@ -17,6 +17,7 @@ struct Readings {
     std::string title;                     // the report's page title
     CoolingDuties reheatDuties;
     double mixedWetBulb = 0;  // MAMAwb
+    UnitSystem units = UnitSystem::SI;  // the grid of the positions and the texts' units
 
     friend bool operator==(const Readings&, const Readings&) = default;
 };
@@ -25,8 +26,8 @@ struct Readings {
 Readings captureReadings(Calculator& calc);
 
 // The readings of a program just started: the design positions and title, computed as the
-// start-up does.
-Readings startReadings();
+// start-up does; in IP, the design positions moved to the IP grids as a switch moves them.
+Readings startReadings(UnitSystem units = UnitSystem::SI);
 
 // Returns an empty string when `readings` can stand in a session, else the first problem in
 // words a technician understands: a missing or unknown slider, a position out of its range,

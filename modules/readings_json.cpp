@@ -168,8 +168,19 @@ std::string textAt(const Json& object, const std::string& key) {
     return value.get<std::string>();
 }
 
-const std::vector<std::string> kTopKeys{
+const std::vector<std::string> kFirstVersionKeys{
     "format", "version", "sliders", "reportTitle", "reheatCoolingDuties", "MAMAwb"};
+const std::vector<std::string> kTopKeys{"format",      "version",
+                                        "units",       "sliders",
+                                        "reportTitle", "reheatCoolingDuties",
+                                        "MAMAwb"};
+
+// A first-version file has no units: it was saved in SI.
+constexpr int kFirstVersion = 1;
+
+const char* unitsName(UnitSystem units) {
+    return units == UnitSystem::IP ? "ip" : "si";
+}
 const std::vector<std::string> kDutyKeys{"Sload", "Lload"};
 
 Readings readingsOf(const Json& document) {
@@ -182,14 +193,24 @@ Readings readingsOf(const Json& document) {
         throw Unreadable{"the entry \"version\" is missing"};
     }
     const long long version = wholeNumberAt(document, "version");
-    if (version != kReadingsVersion) {
+    if (version != kReadingsVersion && version != kFirstVersion) {
         throw Unreadable{"it is of version " + std::to_string(version) +
-                         ", and this program reads version " + std::to_string(kReadingsVersion) +
-                         " only"};
+                         ", and this program reads versions " + std::to_string(kFirstVersion) +
+                         " and " + std::to_string(kReadingsVersion) + " only"};
     }
-    expectKeys(document, kTopKeys);
+    expectKeys(document, version == kFirstVersion ? kFirstVersionKeys : kTopKeys);
 
     Readings readings;
+    if (version != kFirstVersion) {
+        const std::string units = textAt(document, "units");
+        if (units == unitsName(UnitSystem::SI)) {
+            readings.units = UnitSystem::SI;
+        } else if (units == unitsName(UnitSystem::IP)) {
+            readings.units = UnitSystem::IP;
+        } else {
+            throw Unreadable{"its units " + quoted(units) + " are neither \"si\" nor \"ip\""};
+        }
+    }
     const Json& sliders = objectAt(document, "sliders");
     for (const auto& [name, value] : sliders.items()) {
         const long long position = wholeNumberAt(sliders, name);
@@ -216,6 +237,7 @@ std::string readingsToJson(Calculator& calc, const Readings& readings) {
     Json document = {
         {"format", kReadingsFormat},
         {"version", kReadingsVersion},
+        {"units", unitsName(readings.units)},
         {"sliders", sliders},
         {"reportTitle", readings.title},
         {"reheatCoolingDuties",

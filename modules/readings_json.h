@@ -1,12 +1,14 @@
 // The readings file's text: a small UTF-8 JSON document.
 //
-//   {"format": "Kelvaro Plenova readings", "version": 1,
+//   {"format": "Kelvaro Plenova readings", "version": 2, "units": "si",
 //    "sliders": {"ScrollBarMAVol": 1837, ...every slider by name...},
 //    "reportTitle": "Plenova Results",
 //    "reheatCoolingDuties": {"Sload": 9.87, "Lload": 1.23},
 //    "MAMAwb": 21.4}
 //
-// Reading is strict: every entry must be there once, with its type, and nothing else.
+// The positions are on the grids of "units" ("si" or "ip"). A version 1 file has no "units"
+// entry and was saved in SI. Reading is strict: every entry must be there once, with its
+// type, and nothing else.
 #pragma once
 
 #include <optional>
@@ -19,7 +21,7 @@
 namespace plenova {
 
 inline constexpr const char* kReadingsFormat = "Kelvaro Plenova readings";
-inline constexpr int kReadingsVersion = 1;
+inline constexpr int kReadingsVersion = 2;
 
 std::string readingsToJson(Calculator& calc, const Readings& readings);
 

@@ -21,11 +21,25 @@ inline constexpr const char* kLitresPerHr = " litres/hr";
 inline constexpr const char* kPercentRA = "% RA";
 inline constexpr const char* kPercentOA = "% OA";
 
+// IP units. The foot's superscript three is U+00B3 too.
+inline constexpr const char* kFeet = " ft";
+inline constexpr const char* kPsia = " psia";
+inline constexpr const char* kFahrenheit = " \u00B0F";
+inline constexpr const char* kGrainsPerPound = " gr/lb";
+inline constexpr const char* kBtuPerPound = " Btu/lb";
+inline constexpr const char* kPoundsPerCubicFoot = " lb/ft\u00B3";
+inline constexpr const char* kCfm = " cfm";
+inline constexpr const char* kCubicFeetPerHour = " ft\u00B3/h";
+inline constexpr const char* kPoundsPerHour = " lb/h";
+inline constexpr const char* kBtuPerHour = " Btu/h";
+inline constexpr const char* kGallonsPerHour = " gal/h";
+
 }  // namespace plenova::suffix
 
 namespace plenova::placeholder {
 
 inline constexpr const char* kNoResult = "~";                 // Cooling, Heating
 inline constexpr const char* kNoResultCelsius = "~ \u00B0C";  // Mixing
+inline constexpr const char* kNoResultFahrenheit = "~ \u00B0F";
 
 }  // namespace plenova::placeholder

@@ -121,6 +121,12 @@ bool unitFactor(const ReadingScale& scale, const std::string& key, unsigned long
                 return true;
             }
             return false;
+        case ReadingScale::Unit::Fahrenheit:
+            return isAnyOf(key, {"\u00B0f"});
+        case ReadingScale::Unit::CubicFeetPerMinute:
+            return isAnyOf(key, {"cfm"});
+        case ReadingScale::Unit::Feet:
+            return isAnyOf(key, {"ft"});
     }
     return false;
 }
@@ -139,6 +145,12 @@ const char* unitSuffix(ReadingScale::Unit unit) {
             return "% OA";
         case ReadingScale::Unit::PercentReturnAir:
             return "% RA";
+        case ReadingScale::Unit::Fahrenheit:
+            return " \u00B0F";
+        case ReadingScale::Unit::CubicFeetPerMinute:
+            return " cfm";
+        case ReadingScale::Unit::Feet:
+            return " ft";
     }
     return "";
 }

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -73,18 +74,35 @@ bool parseInteger(const std::string& text, long long& value) {
 }
 
 int usage() {
-    std::cerr << "usage: plenova-driver [--decimal-separator C] < commands\n";
+    std::cerr << "usage: plenova-driver [--decimal-separator C] [--units si|ip] < commands\n";
     return 2;
+}
+
+// "si" or "ip"; false for anything else.
+bool parseUnits(std::string_view text, plenova::UnitSystem& units) {
+    if (text == "si") {
+        units = plenova::UnitSystem::SI;
+        return true;
+    }
+    if (text == "ip") {
+        units = plenova::UnitSystem::IP;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     char separator = '.';
+    plenova::UnitSystem units = plenova::UnitSystem::SI;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--decimal-separator") == 0 && i + 1 < argc &&
             std::strlen(argv[i + 1]) == 1) {
             separator = argv[++i][0];
+        } else if (std::strcmp(argv[i], "--units") == 0 && i + 1 < argc &&
+                   parseUnits(argv[i + 1], units)) {
+            ++i;
         } else {
             return usage();
         }
@@ -94,6 +112,8 @@ int main(int argc, char** argv) {
     Calculator calculator;
     calculator.setDecimalSeparator(separator);
     calculator.FormCreate();
+    // The program starts in SI and then switches, as the window does for a US region.
+    calculator.switchUnits(units);
     plenova::ReadingsHistory history(calculator);
 
     std::string line;
@@ -209,6 +229,12 @@ int main(int argc, char** argv) {
                 } else {
                     history.redo();
                 }
+            } else if (command == "units") {
+                plenova::UnitSystem to = plenova::UnitSystem::SI;
+                if (args.size() != 1 || !parseUnits(args[0], to)) {
+                    return fail("'units' takes si or ip");
+                }
+                calculator.switchUnits(to);
             } else if (command == "dump") {
                 if (!args.empty()) {
                     return fail("'dump' takes no arguments");
