@@ -69,8 +69,8 @@ std::vector<BadFile> badFiles() {
         {"NoFormatName", removeLineOf("format"), "it is not a Kelvaro Plenova readings file"},
         {"NotAnObject", [](std::string) { return std::string("[1, 2, 3]\n"); },
          "it is not a Kelvaro Plenova readings file"},
-        {"UnknownVersion", setEntry("version", "2"),
-         "it is of version 2, and this program reads version 1 only"},
+        {"UnknownVersion", setEntry("version", "3"),
+         "it is of version 3, and this program reads versions 1 and 2 only"},
         {"VersionAsText", setEntry("version", "\"1\""),
          "the entry \"version\" should be a whole number but is a text"},
         {"MissingSlider", removeLineOf("RAdbScrollBar"),
@@ -128,13 +128,13 @@ std::vector<BadFile> badFiles() {
         {"WetBulbOutOfReach", setEntry("MAMAwb", "-300"), "the mixed-air wet bulb cannot occur"},
         {"DuplicatedSlider", replaceText("\"RAwbScrollBar\"", "\"SAwbScrollBar\""),
          "the entry \"SAwbScrollBar\" appears twice"},
-        {"DuplicatedEntry", replaceText("\"version\": 1,", "\"version\": 1,\n  \"version\": 1,"),
+        {"DuplicatedEntry", replaceText("\"version\": 2,", "\"version\": 2,\n  \"version\": 2,"),
          "the entry \"version\" appears twice"},
         {"InvalidUtf8InTitle", replaceText("AHU 7", "AHU \xC3\x28"),
-         "its text is damaged: it is not UTF-8 text (line 24)"},
+         "its text is damaged: it is not UTF-8 text (line 25)"},
         {"InvalidUtf8OutsideText", replaceText("\"MAMAwb\"", "\xFF\"MAMAwb\""),
-         "its text is damaged: it is not UTF-8 text (line 29)"},
-        {"NotJson", replaceText("\"version\": 1,", "\"version\": 1"),
+         "its text is damaged: it is not UTF-8 text (line 30)"},
+        {"NotJson", replaceText("\"version\": 2,", "\"version\": 2"),
          "its text is damaged: it is not a JSON document (line 4)"},
         {"Truncated", [](std::string text) { return text.substr(0, text.size() / 2); },
          "the file ends too early: it is incomplete"},
@@ -200,8 +200,8 @@ TEST_F(ReadingsFile, EveryBadFileIsNamedWithItsProblemAndChangesNothing) {
     }
 }
 
-// Every version other than 1 is refused with its own number; those whose lower 32 bits are 1
-// catch a version narrowed to an int on the way.
+// Every version other than 1 and 2 is refused with its own number; those whose lower 32 bits
+// are 1 or 2 catch a version narrowed to an int on the way.
 class OtherVersion : public ReadingsFile, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(OtherVersion, IsRefusedByItsNumber) {
@@ -209,12 +209,13 @@ TEST_P(OtherVersion, IsRefusedByItsNumber) {
     const std::string text = setEntry("version", version)(good);
     ASSERT_NE(text.find("\"version\": " + version + ","), std::string::npos);
     const QString path = writeFile(dir, "unit.plenova", QByteArray::fromStdString(text));
-    expectRefused(path, "it is of version " + version + ", and this program reads version 1 only");
+    expectRefused(path, "it is of version " + version +
+                            ", and this program reads versions 1 and 2 only");
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OtherVersion,
-                         ::testing::Values("0", "2", "-1", "10", "4294967297", "-4294967295",
-                                           "9223372036854775807"),
+                         ::testing::Values("0", "3", "-1", "10", "4294967297", "4294967298",
+                                           "-4294967295", "9223372036854775807"),
                          [](const auto& info) {
                              const std::string version = info.param;
                              std::string name = version[0] == '-' ? "Minus" : "V";
