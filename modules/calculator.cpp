@@ -102,7 +102,8 @@ void Calculator::switchUnits(UnitSystem units) {
             back->second.after == slider->position()) {
             position = back->second.before;
         }
-        const int placed = static_cast<int>(std::clamp<long long>(position, becomes.min, becomes.max));
+        const int placed =
+            static_cast<int>(std::clamp<long long>(position, becomes.min, becomes.max));
         switched[slider->name()] = {slider->position(), placed};
         slider->regrid(becomes.min, becomes.max, placed);
     }

@@ -96,8 +96,8 @@ void Cooling::VolumeCalc() {
     notify(onRecalculation, "VolumeCalc");
     clearFloatFlags();
     const int volumePosition = RAvolScrollBar.position();
-    RAvol = sliderSiValue(units, kCubicFeetPerMinute, volumePosition,
-                          store(volumePosition / 10000.0L));
+    RAvol =
+        sliderSiValue(units, kCubicFeetPerMinute, volumePosition, store(volumePosition / 10000.0L));
     RAvolLabel.setText(sliderEcho(units, kCubicFeetPerMinute, volumePosition, RAvol,
                                   suffix::kM3PerS, decimalSeparator));
     RAvolmcubedPhLabel.setText(
@@ -109,7 +109,8 @@ void Cooling::VolumeCalc() {
     SAvol = store(massFlow / SA.density);
     SAvolPerHr = store(SAvol * 3600.0L);
     LabelCoolSAvol.setText(fixedText(Quantity::VolumeFlow, SAvol, 4, suffix::kM3PerS));
-    LabelSAvolPerHr.setText(fixedText(Quantity::VolumeFlowPerHour, SAvolPerHr, 2, suffix::kM3PerHr));
+    LabelSAvolPerHr.setText(
+        fixedText(Quantity::VolumeFlowPerHour, SAvolPerHr, 2, suffix::kM3PerHr));
 
     kW = store(massFlow * (static_cast<long double>(RA.h) - SA.h));
     Sload = raisedToZero(store(massFlow * (static_cast<long double>(RA.hs) - SA.hs)));

@@ -66,8 +66,8 @@ void Heating::heaterStates() {
     clearFloatFlags();
 
     const int volumePosition = ScrollBarHeatRAvolume.position();
-    HeatRAvol = sliderSiValue(units, kCubicFeetPerMinute, volumePosition,
-                              store(volumePosition / 10000.0L));
+    HeatRAvol =
+        sliderSiValue(units, kCubicFeetPerMinute, volumePosition, store(volumePosition / 10000.0L));
     LabelHeatRAvolume.setText(sliderEcho(units, kCubicFeetPerMinute, volumePosition, HeatRAvol,
                                          suffix::kM3PerS, decimalSeparator));
     HeatRAvolPerHr = store(HeatRAvol * 3600.0L);
@@ -101,10 +101,10 @@ void Heating::heaterStates() {
 
     // Heating adds no moisture: the dew point and the moisture content belong to both streams
     // and are formatted once.
-    const std::string dewPointText = guardedDewPoint(HeatRApw, HeatRAdp)
-                                         ? fixedText(Quantity::Temperature, HeatRAdp, 1,
-                                                     suffix::kCelsius)
-                                         : std::string(placeholder::kNoResult);
+    const std::string dewPointText =
+        guardedDewPoint(HeatRApw, HeatRAdp)
+            ? fixedText(Quantity::Temperature, HeatRAdp, 1, suffix::kCelsius)
+            : std::string(placeholder::kNoResult);
     LabelHeatRAdp.setText(dewPointText);
     LabelHeatSAdp.setText(dewPointText);
 
@@ -157,7 +157,8 @@ void Heating::heaterStates() {
     HeatkW = store(massFlow * (static_cast<long double>(HeatSAh) - HeatRAh));
     LabelHeatkW.setText(fixedText(Quantity::Duty, HeatkW, 2, suffix::kKW));
     HeatAirMassFlow = store(massFlow);
-    LabelHeatAirMassFlow.setText(fixedText(Quantity::MassFlow, HeatAirMassFlow, 2, suffix::kKgPerS));
+    LabelHeatAirMassFlow.setText(
+        fixedText(Quantity::MassFlow, HeatAirMassFlow, 2, suffix::kKgPerS));
 }
 
 // The heat as reheat after the cooling coil: it offsets part of the coil's sensible load and

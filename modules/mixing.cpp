@@ -109,10 +109,12 @@ void Mixing::MixedAirCalc() {
     LabelMAkPa.setText(fixedText(units, Quantity::Pressure, MAkPa, 3, suffix::kKPaSpaced));
 
     // 2. and 3. The two streams, each with the coefficient of its own wet bulb.
-    const Stream RA = evaluateStream(ScrollBarMARAdb, ScrollBarMARAwb, MAkPa,
-                                     {LabelMARAdb, LabelMARAwb, LabelMARAdp, LabelMARArh}, sep, units);
-    const Stream OA = evaluateStream(ScrollBarMAOAdb, ScrollBarMAOAwb, MAkPa,
-                                     {LabelMAOAdb, LabelMAOAwb, LabelMAOAdp, LabelMAOArh}, sep, units);
+    const Stream RA =
+        evaluateStream(ScrollBarMARAdb, ScrollBarMARAwb, MAkPa,
+                       {LabelMARAdb, LabelMARAwb, LabelMARAdp, LabelMARArh}, sep, units);
+    const Stream OA =
+        evaluateStream(ScrollBarMAOAdb, ScrollBarMAOAwb, MAkPa,
+                       {LabelMAOAdb, LabelMAOAwb, LabelMAOAdp, LabelMAOArh}, sep, units);
     MARAdb = RA.db;
     MARApw = RA.pw;
     MARAx = RA.x;
@@ -122,12 +124,12 @@ void Mixing::MixedAirCalc() {
 
     // 4. Volumes.
     const int volumePosition = ScrollBarMAVol.position();
-    MAvol = sliderSiValue(units, kCubicFeetPerMinute, volumePosition,
-                          store(volumePosition / 10000.0L));
+    MAvol =
+        sliderSiValue(units, kCubicFeetPerMinute, volumePosition, store(volumePosition / 10000.0L));
     LabelMAvol.setText(
         sliderEcho(units, kCubicFeetPerMinute, volumePosition, MAvol, suffix::kM3PerS, sep));
-    LabelMAvolPerHr.setText(fixedText(units, Quantity::VolumeFlowPerHour,
-                                      checked(MAvol * 3600.0L), 2, suffix::kM3PerHr));
+    LabelMAvolPerHr.setText(fixedText(units, Quantity::VolumeFlowPerHour, checked(MAvol * 3600.0L),
+                                      2, suffix::kM3PerHr));
     const double MARAvolPercent = store(100.0L - ScrollBarMApercent.position());
     const double MAOAvolPercent = store(100.0L - MARAvolPercent);
     LabelMARAvolPercent.setText(echo(MARAvolPercent, sep) + suffix::kPercentRA);
@@ -186,8 +188,7 @@ void Mixing::MixedAirCalc() {
 
     // 12. Enthalpy from the mixed dry bulb and the mass-weighted moisture content.
     const double MAMAtotalh = store(sensibleEnthalpy(MAMAdb) + latentEnthalpy(MAMAdb, MAMAx));
-    LabelMAMAtotalh.setText(
-        fixedText(units, Quantity::Enthalpy, MAMAtotalh, 1, suffix::kKJPerKg));
+    LabelMAMAtotalh.setText(fixedText(units, Quantity::Enthalpy, MAMAtotalh, 1, suffix::kKJPerKg));
 
     // 13. Wet bulb. A negative humidity has no wet bulb: the last one found is kept.
     const double w = searchMixedWetBulb(MAMAdb, MAkPa, MAMAps, shownRh);

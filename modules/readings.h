@@ -16,7 +16,7 @@ struct Readings {
     std::map<std::string, int> positions;  // every slider, by name
     std::string title;                     // the report's page title
     CoolingDuties reheatDuties;
-    double mixedWetBulb = 0;  // MAMAwb
+    double mixedWetBulb = 0;            // MAMAwb
     UnitSystem units = UnitSystem::SI;  // the grid of the positions and the texts' units
 
     friend bool operator==(const Readings&, const Readings&) = default;

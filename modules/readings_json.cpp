@@ -170,10 +170,8 @@ std::string textAt(const Json& object, const std::string& key) {
 
 const std::vector<std::string> kFirstVersionKeys{
     "format", "version", "sliders", "reportTitle", "reheatCoolingDuties", "MAMAwb"};
-const std::vector<std::string> kTopKeys{"format",      "version",
-                                        "units",       "sliders",
-                                        "reportTitle", "reheatCoolingDuties",
-                                        "MAMAwb"};
+const std::vector<std::string> kTopKeys{
+    "format", "version", "units", "sliders", "reportTitle", "reheatCoolingDuties", "MAMAwb"};
 
 // A first-version file has no units: it was saved in SI.
 constexpr int kFirstVersion = 1;

@@ -8,7 +8,7 @@ namespace plenova {
 
 Report::Report(const TextBox& title, const Mixing& mixing, const Cooling& cooling,
                const Heating& heating)
-    : title_(title), copies_(fillTable(mixing, cooling, heating)) {}
+    : title_(title), mixing_(mixing), copies_(fillTable(mixing, cooling, heating)) {}
 
 std::vector<Report::Copy> Report::fillTable(const Mixing& m, const Cooling& c, const Heating& h) {
     return {
@@ -57,6 +57,7 @@ std::vector<Report::Copy> Report::fillTable(const Mixing& m, const Cooling& c, c
 }
 
 void Report::QRGenerate() {
+    units_ = mixing_.units;
     QRLabelPageTitle.setText(title_.text());
     for (const Copy& copy : copies_) {
         copy.to->setText(copy.from->text());

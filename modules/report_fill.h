@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/units.h"
 #include "modules/controls.h"
 
 namespace plenova {
@@ -68,6 +69,9 @@ class Report {
     // Every report label, the page title first, in the order of the fill.
     std::vector<Label*> labels();
 
+    // The unit system of the texts the last fill copied: the report's captions follow it.
+    UnitSystem units() const { return units_; }
+
   private:
     struct Copy {
         const Label* from;
@@ -77,6 +81,8 @@ class Report {
                                 const Heating& heating);
 
     const TextBox& title_;
+    const Mixing& mixing_;
+    UnitSystem units_ = UnitSystem::SI;
     std::vector<Copy> copies_;  // rows 2 to 40; row 1 is the title box
 };
 

@@ -26,7 +26,8 @@ IpValue ipValue(Quantity quantity, long double si) {
             return {(si - enthalpyOfDryAirAtZeroFahrenheit()) / kBtuPerPoundInKilojoulesPerKilogram,
                     1, suffix::kBtuPerPound};
         case Quantity::Density:
-            return {si * kCubicFootInCubicMetres / kPoundInKilograms, 4, suffix::kPoundsPerCubicFoot};
+            return {si * kCubicFootInCubicMetres / kPoundInKilograms, 4,
+                    suffix::kPoundsPerCubicFoot};
         case Quantity::VolumeFlow:
             return {si / kCubicFootInCubicMetres * 60, 0, suffix::kCfm};
         case Quantity::VolumeFlowPerHour:
@@ -43,8 +44,8 @@ IpValue ipValue(Quantity quantity, long double si) {
     return {si, 0, ""};
 }
 
-std::string quantityText(std::string& scratch, UnitSystem units, Quantity quantity,
-                         long double si, int siDecimals, const char* siSuffix) {
+std::string quantityText(std::string& scratch, UnitSystem units, Quantity quantity, long double si,
+                         int siDecimals, const char* siSuffix) {
     if (units == UnitSystem::SI) {
         return fixedVia(scratch, si, siDecimals) + siSuffix;
     }

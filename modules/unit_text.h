@@ -38,8 +38,8 @@ long double enthalpyOfDryAirAtZeroFahrenheit();
 
 // A computed quantity's text through the page's scratch text: in SI the value with
 // `siDecimals` and `siSuffix`, as the page writes it; in IP from the table.
-std::string quantityText(std::string& scratch, UnitSystem units, Quantity quantity,
-                         long double si, int siDecimals, const char* siSuffix);
+std::string quantityText(std::string& scratch, UnitSystem units, Quantity quantity, long double si,
+                         int siDecimals, const char* siSuffix);
 
 // A slider's value label: in SI the engineering value echoed with `siSuffix`; in IP the IP
 // reading of the slider's position echoed with its unit.

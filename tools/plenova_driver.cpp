@@ -25,8 +25,8 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart/chart_scene.h"

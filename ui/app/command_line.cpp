@@ -75,6 +75,11 @@ struct Options {
     QCommandLineOption withChart{
         QStringLiteral("with-chart"),
         QStringLiteral("With --export-report: the chart as a second page, A4 landscape.")};
+    QCommandLineOption units{
+        QStringLiteral("units"),
+        QStringLiteral("Start in SI or IP units (si or ip). Without it: IP where the region "
+                       "measures in US customary units, else SI."),
+        QStringLiteral("si|ip")};
     QCommandLineOption help;
     QCommandLineOption version;
 
@@ -88,6 +93,7 @@ struct Options {
         parser.addOption(report);
         parser.addOption(withChart);
         parser.addOption(chart);
+        parser.addOption(units);
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QStringLiteral("A readings file (.plenova) to open."),
                                      QStringLiteral("[FILE]"));
@@ -133,7 +139,25 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         std::exit(failed("--with-chart goes with --export-report"));
     }
     line.chartFile = parser.value(options.chart);
+    if (parser.isSet(options.units)) {
+        const QString units = parser.value(options.units);
+        if (units == QLatin1String("si")) {
+            line.units = UnitSystem::SI;
+        } else if (units == QLatin1String("ip")) {
+            line.units = UnitSystem::IP;
+        } else {
+            std::exit(failed("--units takes si or ip, not " + quoted(units)));
+        }
+    }
     return line;
+}
+
+UnitSystem startUnits(const CommandLine& commandLine) {
+    if (commandLine.units) {
+        return *commandLine.units;
+    }
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? UnitSystem::IP
+                                                                              : UnitSystem::SI;
 }
 
 int runExports(const CommandLine& commandLine) {
@@ -155,6 +179,7 @@ int runExports(const CommandLine& commandLine) {
     calc.setDecimalSeparator(echoDecimalSeparator(QLocale::system()));
     try {
         calc.FormCreate();
+        calc.switchUnits(startUnits(commandLine));
         if (!commandLine.readings.isEmpty()) {
             if (const FileOutcome opened = openReadingsFile(commandLine.readings, calc);
                 !opened.ok) {

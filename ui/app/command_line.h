@@ -7,14 +7,17 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/units.h"
+
 namespace plenova {
 
 struct CommandLine {
-    QString readings;        // the readings file named, or empty for the start readings
-    QString valuesCsv;       // --export-values
-    QString reportPdf;       // --export-report
-    bool withChart = false;  // --with-chart: the chart as the report's second page
-    QString chartFile;       // --export-chart
+    QString readings;                 // the readings file named, or empty for the start readings
+    QString valuesCsv;                // --export-values
+    QString reportPdf;                // --export-report
+    bool withChart = false;           // --with-chart: the chart as the report's second page
+    QString chartFile;                // --export-chart
+    std::optional<UnitSystem> units;  // --units si|ip; else the region's measurement system
     bool exportsOnly() const {
         return !valuesCsv.isEmpty() || !reportPdf.isEmpty() || !chartFile.isEmpty();
     }
@@ -30,6 +33,11 @@ bool prepareWindowless(int argc, char** argv);
 // an unknown option or a second readings file prints the reason on standard error and exits 1,
 // as QCommandLineParser does.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// The unit system the program starts in: --units where given, else IP where the region
+// measures in US customary units, and SI everywhere else. A readings file named on the
+// command line then opens in its own units.
+UnitSystem startUnits(const CommandLine& commandLine);
 
 // Runs the exports the command line asks for, starting as the program starts (the region's
 // decimal separator, the start readings, or the readings file opened as File > Open opens it).

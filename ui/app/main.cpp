@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         return plenova::runExports(commandLine);
     }
 
-    plenova::PlenovaProgram program;
+    plenova::PlenovaProgram program(plenova::startUnits(commandLine));
     if (plenova::startupProbeRequested()) {
         plenova::reportFirstPaintAndQuit(program.Plenova);
     }

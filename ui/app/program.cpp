@@ -5,9 +5,9 @@
 
 namespace plenova {
 
-PlenovaProgram::PlenovaProgram() : Plenova(calc) {
+PlenovaProgram::PlenovaProgram(UnitSystem units) : Plenova(calc) {
     calc.setDecimalSeparator(echoDecimalSeparator(QLocale::system()));
-    Plenova.FormCreate();
+    Plenova.FormCreate(units);
 }
 
 void PlenovaProgram::show() {

@@ -15,7 +15,7 @@ namespace plenova {
 
 class PlenovaProgram {
   public:
-    PlenovaProgram();
+    explicit PlenovaProgram(UnitSystem units = UnitSystem::SI);
 
     // Shows the main window centred on the desktop, the "Mixing" page active.
     void show();

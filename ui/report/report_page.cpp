@@ -22,12 +22,12 @@ namespace geo = report_geometry;
 constexpr double kUnitsPerMm = 100.0;
 constexpr double kMmPerPoint = 25.4 / 72.0;
 
-double units(double mm) {
+double pageUnits(double mm) {
     return mm * kUnitsPerMm;
 }
 
 int pixelSize(double points) {
-    return static_cast<int>(units(points * kMmPerPoint) + 0.5);
+    return static_cast<int>(pageUnits(points * kMmPerPoint) + 0.5);
 }
 
 QFont reportFont(const ReportFont& style) {
@@ -105,7 +105,8 @@ class LabelLayout {
 };
 
 QRectF bandRect(double top, double height) {
-    return QRectF(units(geo::kMargin), units(top), units(geo::kBandWidth), units(height));
+    return QRectF(pageUnits(geo::kMargin), pageUnits(top), pageUnits(geo::kBandWidth),
+                  pageUnits(height));
 }
 
 // The page title, centred across the band: one line of 14 pt where it fits; else wrapped,
@@ -136,18 +137,18 @@ void paintTitleBand(QPainter& painter, const std::string& title) {
     LabelLayout label = layoutAt(size);
     // Its top 4.1 mm below the band's top, or higher where more lines need the room.
     const double top =
-        std::max(0.0, std::min(units(geo::kTitleTop), band.height() - label.height()));
+        std::max(0.0, std::min(pageUnits(geo::kTitleTop), band.height() - label.height()));
     label.draw(painter, QPointF(band.left(), band.top() + top), band.bottom(), Qt::blue);
     painter.restore();
 }
 
 void paintRule(QPainter& painter, const QRectF& band, const ReportItem& item) {
-    QPen pen(Qt::black, units(item.penWidth * geo::kPenWidthUnit));
+    QPen pen(Qt::black, pageUnits(item.penWidth * geo::kPenWidthUnit));
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    const double y = band.top() + units(item.y);
-    painter.drawLine(QPointF(band.left() + units(item.x), y),
-                     QPointF(band.left() + units(item.x2), y));
+    const double y = band.top() + pageUnits(item.y);
+    painter.drawLine(QPointF(band.left() + pageUnits(item.x), y),
+                     QPointF(band.left() + pageUnits(item.x2), y));
 }
 
 void paintDetailBand(QPainter& painter, const std::vector<std::string>& values) {
@@ -162,8 +163,8 @@ void paintDetailBand(QPainter& painter, const std::vector<std::string>& values) 
             paintRule(painter, band, item);
             continue;
         }
-        const std::string& text = item.kind == ReportItem::Kind::Caption ? item.caption : values[i];
-        const QPointF topLeft(band.left() + units(item.x), band.top() + units(item.y));
+        const std::string& text = values[i];
+        const QPointF topLeft(band.left() + pageUnits(item.x), band.top() + pageUnits(item.y));
         LabelLayout label(text, reportFont(item.font), painter.device(),
                           band.right() - topLeft.x());
         label.draw(painter, topLeft, band.bottom(), Qt::black);
@@ -179,8 +180,17 @@ ReportPage ReportPage::capture(const Report& report) {
     const auto& items = detailBandTemplate();
     page.values_.reserve(items.size());
     for (const ReportItem& item : items) {
-        page.values_.push_back(item.kind == ReportItem::Kind::Value ? (report.*item.label).text()
-                                                                    : std::string());
+        switch (item.kind) {
+            case ReportItem::Kind::Value:
+                page.values_.push_back((report.*item.label).text());
+                break;
+            case ReportItem::Kind::Caption:
+                page.values_.push_back(captionIn(item.caption, report.units()));
+                break;
+            case ReportItem::Kind::Rule:
+                page.values_.emplace_back();
+                break;
+        }
     }
     return page;
 }
@@ -190,8 +200,8 @@ void ReportPage::paint(QPainter& painter, const QRectF& paper) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(paper.topLeft());
-    painter.scale(paper.width() / units(geo::kPaperWidth),
-                  paper.height() / units(geo::kPaperHeight));
+    painter.scale(paper.width() / pageUnits(geo::kPaperWidth),
+                  paper.height() / pageUnits(geo::kPaperHeight));
     paintTitleBand(painter, pageTitle_);
     paintDetailBand(painter, values_);
     // The page footer band is empty.

@@ -27,7 +27,7 @@ class ReportPage {
 
   private:
     std::string pageTitle_;
-    std::vector<std::string> values_;  // one per detail band item; empty for captions and rules
+    std::vector<std::string> values_;  // one per detail band item: its text, empty for rules
 };
 
 }  // namespace plenova

@@ -111,4 +111,11 @@ const std::vector<ReportItem>& detailBandTemplate() {
     return items;
 }
 
+std::string captionIn(const std::string& caption, UnitSystem units) {
+    if (units == UnitSystem::IP && caption == "Total kW:") {
+        return "Total Btu/h:";
+    }
+    return caption;
+}
+
 }  // namespace plenova

@@ -57,8 +57,11 @@ struct ReportItem {
     int penWidth = 1;      // Rule
 };
 
-// The detail band, top to bottom.
+// The detail band, top to bottom. The captions are those of SI.
 const std::vector<ReportItem>& detailBandTemplate();
+
+// A caption as it reads in a unit system: "Total kW:" is "Total Btu/h:" in IP.
+std::string captionIn(const std::string& caption, UnitSystem units);
 
 // The fixed title of the report: the print job's and the preview window's title. The page
 // title on the paper is a report label and follows the title box instead.

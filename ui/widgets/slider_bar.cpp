@@ -51,10 +51,16 @@ SliderBar::SliderBar(Slider& model, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setStyle(sliderBarStyle());
     model_.setView([this](int position) { mirror(position); });
+    model_.setRangeView([this](int min, int max) {
+        // Another unit system's grid: the handler runs once the positions are all in place.
+        const QSignalBlocker quiet(this);
+        setRange(min, max);
+    });
 }
 
 SliderBar::~SliderBar() {
     model_.setView({});
+    model_.setRangeView({});
 }
 
 void SliderBar::acceptUserInput() {

@@ -42,7 +42,7 @@ void FileCommands::NewClick() {
     if (!mayDiscardChanges()) {
         return;
     }
-    if (runHandler(&window_, [this] { applyReadings(calc_, startReadings()); })) {
+    if (runHandler(&window_, [this] { applyReadings(calc_, startReadings(calc_.units())); })) {
         history_.recordDocumentChange(QStringLiteral("New"), {});
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/window/plenova_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -136,6 +137,7 @@ void TPlenova::createMenu() {
     Chart = View1->addAction(QStringLiteral("&Psychrometric Chart"));
     Chart->setObjectName(QStringLiteral("Chart"));
     Chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    createUnitsMenu();
 
     // Undo and redo come last: "Kelvaro" stays right after "File", every item in its place.
     createEditMenu();
@@ -158,6 +160,22 @@ void TPlenova::createEditMenu() {
     Redo->setEnabled(false);
 }
 
+void TPlenova::createUnitsMenu() {
+    Units1 = View1->addMenu(QStringLiteral("&Units"));
+    Units1->setObjectName(QStringLiteral("Units1"));
+    auto* oneAtATime = new QActionGroup(Units1);
+    const auto unitsItem = [this, oneAtATime](const QString& caption, const char* name) {
+        QAction* item = Units1->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setCheckable(true);
+        oneAtATime->addAction(item);
+        return item;
+    };
+    UnitsSI = unitsItem(QStringLiteral("&SI"), "UnitsSI");
+    UnitsIP = unitsItem(QStringLiteral("&IP"), "UnitsIP");
+    showUnits();
+}
+
 void TPlenova::createConnections() {
     for (CalculationPage* page : {TabSheet1, TabSheet2, TabSheet3}) {
         page->acceptUserInput();
@@ -174,6 +192,8 @@ void TPlenova::createConnections() {
     connect(Close, &QAction::triggered, this, &TPlenova::CloseClick);
     connect(About, &QAction::triggered, this, &TPlenova::AboutClick);
     connectCommand(Chart, [this] { ChartClick(); });
+    connectCommand(UnitsSI, [this] { switchUnits(UnitSystem::SI); });
+    connectCommand(UnitsIP, [this] { switchUnits(UnitSystem::IP); });
     // A click on a tab and Ctrl+Tab change the page only once an open editor has applied.
     PageControl->tabBar()->installEventFilter(this);
     PageControl->installEventFilter(this);
@@ -236,7 +256,20 @@ void TPlenova::sliderMoved(SliderBar* bar) {
     history_->record(name, bar->isSliderDown() ? dragKey_ : 0);
 }
 
+void TPlenova::showUnits() {
+    UnitsSI->setChecked(calc_.units() == UnitSystem::SI);
+    UnitsIP->setChecked(calc_.units() == UnitSystem::IP);
+}
+
+void TPlenova::switchUnits(UnitSystem units) {
+    titleKey_ = 0;
+    runHandler(this, [this, units] { calc_.switchUnits(units); });
+    history_->record(tr("Units"));
+    showUnits();
+}
+
 void TPlenova::showDocument() {
+    showUnits();  // an undo, a redo or an opened file may bring other units
     const QString& file = history_->document().file;
     const QString application = QString::fromLatin1(kApplicationTitle);
     if (file.isEmpty()) {
@@ -284,8 +317,12 @@ bool TPlenova::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TPlenova::FormCreate() {
-    runHandler(this, [this] { calc_.FormCreate(); });
+void TPlenova::FormCreate(UnitSystem units) {
+    runHandler(this, [this, units] {
+        calc_.FormCreate();
+        calc_.switchUnits(units);
+    });
+    showUnits();
     history_->start();
 }
 

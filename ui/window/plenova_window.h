@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "core/units.h"
+
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -27,8 +29,12 @@ class TPlenova : public QMainWindow {
     // Builds every control at its design values; no handler runs while it does.
     explicit TPlenova(Calculator& calc);
 
-    // The start-up computation, run once the window is complete.
-    void FormCreate();
+    // The start-up computation, run once the window is complete, in a unit system: IP puts
+    // the design positions on the IP grids, as View > Units > IP does.
+    void FormCreate(UnitSystem units = UnitSystem::SI);
+
+    // View > Units: every slider to the other system's grid, one step to undo.
+    void switchUnits(UnitSystem units);
 
     // The About box that AboutClick shows: a hidden child of this window, made when it is
     // first asked for and kept for the rest of the run.
@@ -71,6 +77,7 @@ class TPlenova : public QMainWindow {
     void createPages();
     void createMenu();
     void createEditMenu();
+    void createUnitsMenu();
     void createConnections();
     void connectHistory();
     // Runs a menu command once an open editor's text has been applied.
@@ -78,6 +85,7 @@ class TPlenova : public QMainWindow {
     void connectCommand(QAction* action, Command command);
     void sliderMoved(SliderBar* bar);
     void showDocument();
+    void showUnits();
 
     Calculator& calc_;
     QTabWidget* PageControl = nullptr;
@@ -106,6 +114,9 @@ class TPlenova : public QMainWindow {
     TKelvaroForm* aboutBox_ = nullptr;
     QMenu* View1 = nullptr;
     QAction* Chart = nullptr;
+    QMenu* Units1 = nullptr;
+    QAction* UnitsSI = nullptr;
+    QAction* UnitsIP = nullptr;
     QPointer<ChartWindow> chartWindow_;  // deleted when closed: it keeps nothing
 };
 
