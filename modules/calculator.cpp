@@ -114,7 +114,8 @@ void Calculator::switchUnits(UnitSystem units) {
 }
 
 void Calculator::useUnits(UnitSystem units) {
-    lastSwitch_.clear();
+    // The last switch's positions stay known: after an undo or a redo back to them, a switch
+    // still restores the positions that switch started from.
     for (Slider* slider : sliders()) {
         const SliderGrid grid = sliderGrid(*slider, units);
         slider->regrid(grid.min, grid.max, slider->position());

@@ -168,8 +168,9 @@ class ChartWindowTest : public ProgramTest {
         QCOMPARE(items[1]->text(), QStringLiteral("&Kelvaro"));
         QCOMPARE(items[2]->text(), QStringLiteral("&View"));  // Alt+V
         const auto view = items[2]->menu()->actions();
-        QCOMPARE(view.size(), 1);
+        QCOMPARE(view.size(), 2);  // the chart, then the Units submenu
         QCOMPARE(view[0]->text(), QStringLiteral("&Psychrometric Chart"));
+        QCOMPARE(view[1]->text(), QStringLiteral("&Units"));
         const QKeySequence shortcut(QStringLiteral("Ctrl+K"));
         QCOMPARE(view[0]->shortcut(), shortcut);
         // No other item of the window answers to it.
