@@ -313,6 +313,39 @@ class WindowBench {
         return {percentile(undos, 0.5), percentile(redos, 0.5)};
     }
 
+    // View > Units > IP and View > Units > SI, in turn, with the chart open: each from the
+    // menu command until the frame that shows every label and the chart in the other units
+    // has been painted.
+    std::pair<double, double> unitSwitches(int repetitions) {
+        auto* toIp = program_.Plenova.findChild<QAction*>(QStringLiteral("UnitsIP"));
+        auto* toSi = program_.Plenova.findChild<QAction*>(QStringLiteral("UnitsSI"));
+        const Event whole{"View > Units", [](Calculator&) {}, "UnitsIP"};
+        std::vector<double> ips;
+        std::vector<double> sis;
+        for (int i = -repetitions / 10; i < 2 * repetitions; ++i) {
+            QAction* action = program_.calc.units() == UnitSystem::SI ? toIp : toSi;
+            QCoreApplication::processEvents();
+            recalculations_ = 0;
+            paints_.paints = 0;
+            const int chartPaints = chart_ != nullptr ? chart_->paintCount() : 0;
+            const Clock::time_point start = Clock::now();
+            action->trigger();
+            while (paints_.paints == 0 ||
+                   (chart_ != nullptr && chart_->paintCount() == chartPaints)) {
+                QCoreApplication::processEvents();
+                if (microsecondsSince(start) > 1e6) {
+                    fail(whole, "no frame was painted after a switch of units");
+                }
+            }
+            const double elapsed = microsecondsSince(start);
+            checkScreen(whole);
+            if (i >= 0) {
+                (action == toIp ? ips : sis).push_back(elapsed);
+            }
+        }
+        return {percentile(ips, 0.5), percentile(sis, 0.5)};
+    }
+
     // The heap the undo history takes for `steps` steps, each a move of a mixing slider.
     double bytesForSteps(int steps) {
         UndoHistory& history = program_.Plenova.undoHistory();
@@ -468,6 +501,14 @@ int main(int argc, char** argv) {
         const double bytes = bench.bytesForSteps(steps);
         std::printf("\nThe undo history with %d steps: %.0f KiB, %.0f bytes a step\n", steps,
                     bytes / 1024, bytes / steps);
+    }
+    {
+        WindowBench bench(true);
+        const auto [toIp, toSi] = bench.unitSwitches(repetitions);
+        std::printf(
+            "\n| View > Units with the chart open, until the window and the chart are painted "
+            "| to IP %.0f | to SI %.0f |\n",
+            toIp, toSi);
     }
     std::printf("\nThe report rendered to a one-page PDF in memory: %.0f\n",
                 reportToPdfMicroseconds(std::max(10, repetitions / 10)));
