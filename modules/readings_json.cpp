@@ -196,6 +196,12 @@ Readings readingsOf(const Json& document) {
                          ", and this program reads versions " + std::to_string(kFirstVersion) +
                          " and " + std::to_string(kReadingsVersion) + " only"};
     }
+    if (version == kFirstVersion && document.contains("units")) {
+        // Not an unknown entry to whoever reads the message: a later version's, in a file
+        // whose version says otherwise.
+        throw Unreadable{
+            "it is of version 1 but holds the entry \"units\", which only version 2 has"};
+    }
     expectKeys(document, version == kFirstVersion ? kFirstVersionKeys : kTopKeys);
 
     Readings readings;
@@ -206,7 +212,8 @@ Readings readingsOf(const Json& document) {
         } else if (units == unitsName(UnitSystem::IP)) {
             readings.units = UnitSystem::IP;
         } else {
-            throw Unreadable{"its units " + quoted(units) + " are neither \"si\" nor \"ip\""};
+            throw Unreadable{"the entry \"units\" is " + quoted(units) +
+                             ", and this program reads \"si\" and \"ip\" only"};
         }
     }
     const Json& sliders = objectAt(document, "sliders");

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 
 #include "calculator_state.h"
@@ -26,6 +27,39 @@ inline QString writeFile(const QTemporaryDir& dir, const QString& name, const QB
 inline QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A change made to a good readings text, to make a bad one.
+using Mutation = std::function<std::string(std::string)>;
+
+// Replaces the value of the first entry `key` (up to the end of its line or a comma).
+inline Mutation setEntry(const std::string& key, const std::string& value) {
+    return [key, value](std::string text) {
+        const std::string head = "\"" + key + "\": ";
+        const auto at = text.find(head);
+        if (at == std::string::npos) {
+            return std::string("entry not found: ") + key;
+        }
+        const auto start = at + head.size();
+        const auto end = text.find_first_of(",\n", start);
+        return text.replace(start, end - start, value);
+    };
+}
+
+inline Mutation replaceText(const std::string& from, const std::string& to) {
+    return [from, to](std::string text) {
+        const auto at = text.find(from);
+        return at == std::string::npos ? std::string("text not found: ") + from
+                                       : text.replace(at, from.size(), to);
+    };
+}
+
+inline Mutation removeLineOf(const std::string& key) {
+    return [key](std::string text) {
+        const auto at = text.find("\"" + key + "\"");
+        const auto start = text.rfind('\n', at) + 1;
+        return text.erase(start, text.find('\n', at) + 1 - start);
+    };
 }
 
 // The visible texts and positions, and the readings text with the kept states.

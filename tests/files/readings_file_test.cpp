@@ -22,38 +22,6 @@ namespace {
 
 using namespace plenova::testing;
 
-using Mutation = std::function<std::string(std::string)>;
-
-// Replaces the value of the first entry `key` (up to the end of its line or a comma).
-Mutation setEntry(const std::string& key, const std::string& value) {
-    return [key, value](std::string text) {
-        const std::string head = "\"" + key + "\": ";
-        const auto at = text.find(head);
-        if (at == std::string::npos) {
-            return std::string("entry not found: ") + key;
-        }
-        const auto start = at + head.size();
-        const auto end = text.find_first_of(",\n", start);
-        return text.replace(start, end - start, value);
-    };
-}
-
-Mutation replaceText(const std::string& from, const std::string& to) {
-    return [from, to](std::string text) {
-        const auto at = text.find(from);
-        return at == std::string::npos ? std::string("text not found: ") + from
-                                       : text.replace(at, from.size(), to);
-    };
-}
-
-Mutation removeLineOf(const std::string& key) {
-    return [key](std::string text) {
-        const auto at = text.find("\"" + key + "\"");
-        const auto start = text.rfind('\n', at) + 1;
-        return text.erase(start, text.find('\n', at) + 1 - start);
-    };
-}
-
 struct BadFile {
     const char* name;
     Mutation mutate;
@@ -209,8 +177,8 @@ TEST_P(OtherVersion, IsRefusedByItsNumber) {
     const std::string text = setEntry("version", version)(good);
     ASSERT_NE(text.find("\"version\": " + version + ","), std::string::npos);
     const QString path = writeFile(dir, "unit.plenova", QByteArray::fromStdString(text));
-    expectRefused(path, "it is of version " + version +
-                            ", and this program reads versions 1 and 2 only");
+    expectRefused(path,
+                  "it is of version " + version + ", and this program reads versions 1 and 2 only");
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OtherVersion,

@@ -41,7 +41,7 @@ bool digits(const std::string& text, std::size_t& i) {
 bool isWellFormed(const std::string& text) {
     // A placeholder, or a number (optionally in exponent form, with either separator) followed
     // directly by its unit.
-    if (text == "~" || text == "~ \u00B0C") {
+    if (text == "~" || text == "~ \u00B0C" || text == "~ \u00B0F") {
         return true;
     }
     std::size_t i = 0;
