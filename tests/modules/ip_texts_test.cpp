@@ -15,7 +15,8 @@
 #include "core/fpenv.h"
 #include "core/units.h"
 #include "modules/calculator.h"
-#include "modules/readings.h"
+#include "modules/reading_scales.h"
+#include "modules/unit_text.h"
 
 namespace plenova {
 namespace {
@@ -809,6 +810,76 @@ TEST_F(IpTexts, AshraeExample1OnTheCoolingReturnAir) {
     const Texts expected = textsOf(ipState("AshraeExample1"));
     for (const Label* label : calc.cooling.labels()) {
         EXPECT_EQ(label->text(), expected.at(label->name())) << label->name();
+    }
+}
+
+// Each conversion alone, bit for bit (`python3 tests/working/ip_figures.py --bits`): an IP
+// position's SI value rounded after every extended operation and stored, an IP value the
+// extended result of its factors taken left to right. The same operations in another order
+// show here long before a text changes.
+struct PositionBits {
+    ReadingScale scale;
+    int position;
+    double si;
+};
+
+TEST(IpConversions, AnIpPositionsSiValueIsRoundedAsWorkedOut) {
+    setArithmeticEnvironment();
+    for (const PositionBits& p : std::vector<PositionBits>{
+             {kFahrenheit, 140, -0x5p1},
+             {kFahrenheit, 321, 0x71c71c71c71c7p-55},
+             {kFahrenheit, 779, 0x33p-1},
+             {kFahrenheit, 1000, 0x12e38e38e38e39p-47},
+             {kFahrenheit, 1220, 0x19p1},
+             {kCubicFeetPerMinute, 1, 0x1eedf6d57f5fa7p-64},
+             {kCubicFeetPerMinute, 389, 0x177fcc0935462dp-55},
+             {kCubicFeetPerMinute, 42377, 0x13ffed70b359d1p-48},
+             {kFeet, 1, 0x1381d7dbf487fdp-54},
+             {kFeet, 3281, 0x7d018fc504817p-41},
+             {kFeet, 6561, 0x1f3f2bd3c36113p-42},
+         }) {
+        EXPECT_EQ(siValueOfIpPosition(p.scale, p.position), p.si) << p.position;
+    }
+}
+
+struct QuantityBits {
+    Quantity quantity;
+    double si;
+    long double ip;
+};
+
+TEST(IpConversions, AnSiQuantitysIpValueIsRoundedAsWorkedOut) {
+    setArithmeticEnvironment();
+    EXPECT_EQ(enthalpyOfDryAirAtZeroFahrenheit(), -0x47b67fe2df75a56fp-58L);
+    for (const QuantityBits& q : std::vector<QuantityBits>{
+             {Quantity::Temperature, 25.5, 0x26f3333333333333p-55L},
+             {Quantity::Temperature, 21.3, 0x232b851eb851ebb3p-55L},
+             {Quantity::Temperature, -10.04, 0x37b645a1cac084cdp-58L},
+             {Quantity::Pressure, 101.325, 0x3ac8a6cbba1969c5p-58L},
+             {Quantity::Pressure, 79.9605, 0xb98e7ffcf87767afp-60L},
+             {Quantity::MoistureContent, 0.0101, 0x46b333333333326bp-56L},
+             {Quantity::Enthalpy, 51.3, 0x770d15be355defe7p-58L},
+             {Quantity::Enthalpy, 56.1, 0xfe9c7b2b69a222e3p-59L},
+             {Quantity::Enthalpy, -5.7, 0xa83ae4f95f36db3p-57L},
+             {Quantity::Density, 1.16, 0x2513c451c0349b2bp-65L},
+             {Quantity::Density, 1.22, 0x26feb867a26c4b6fp-65L},
+             {Quantity::VolumeFlow, 0.1755, 0x5cf7429c445bd33bp-54L},
+             {Quantity::VolumeFlow, 0.1602, 0x2a6e39f88d79ff59p-53L},
+             {Quantity::VolumeFlowPerHour, 631.65, 0x2b91412e99ad3301p-47L},
+             {Quantity::VolumeFlowPerHour, 600.01, 0xa58a4e6d8d246609p-49L},
+             {Quantity::MassFlow, 0.21, 0x682b1d7ff7bdfaadp-52L},
+             {Quantity::MassFlow, 0.51, 0xfcfafe7febf1f6f3p-52L},
+             {Quantity::MassFlow, 0.03, 0xee1967ffed1ff3d5p-56L},
+             {Quantity::Duty, 3.518, 0x5dc7d41a8737373dp-49L},
+             {Quantity::Duty, 43.327, 0x482fbb897c7bae51p-45L},
+             {Quantity::Duty, 1.004, 0xd61ca4a843b412abp-52L},
+             {Quantity::CondensateMassFlow, 0.0003, 0x130c45c28dd9985bp-59L},
+             {Quantity::CondensateMassFlow, 0.0077, 0x3d1cb525871a2033p-56L},
+             {Quantity::CondensateVolumeFlow, 1.02, 0x44fb0903e742582dp-64L},
+             {Quantity::CondensateVolumeFlow, 2.5, 0xa911f2f57d160e81p-64L},
+         }) {
+        EXPECT_EQ(ipValue(q.quantity, q.si).value, q.ip)
+            << static_cast<int>(q.quantity) << " of " << q.si;
     }
 }
 

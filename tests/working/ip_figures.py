@@ -24,6 +24,7 @@ Positions are IP positions: temperatures in tenths of °F, volumes in cfm, altit
     python3 tests/working/ip_figures.py --start         # the start positions and texts only
     python3 tests/working/ip_figures.py --ashrae        # the Handbook comparison
     python3 tests/working/ip_figures.py --cpp           # the tables of ip_texts_test.cpp
+    python3 tests/working/ip_figures.py --bits          # single conversions, bit for bit
 
 A case prints the texts that differ from the IP start texts, on all three pages. A text whose
 value lies within a millionth of a rounding boundary is marked "NEAR".
@@ -479,6 +480,59 @@ def cpp():
         print("                }},")
 
 
+def hex_literal(q, suffix=""):
+    """A dyadic fraction as a C++ hexadecimal floating literal, exactly."""
+    q = F(q)
+    if q == 0:
+        return "0.0" + suffix
+    sign = "-" if q < 0 else ""
+    m, e = abs(q.numerator), 0
+    d = q.denominator
+    while d > 1:
+        assert d % 2 == 0
+        d //= 2
+        e -= 1
+    while m % 2 == 0:
+        m //= 2
+        e += 1
+    return "%s0x%xp%d%s" % (sign, m, e, suffix)
+
+
+def bits():
+    """Each conversion alone, the rounding of every operation showing in the last bits: the
+    SI values of IP positions (doubles), and the IP values of SI doubles (extended)."""
+    print("// positions")
+    for p in (140, 321, 779, 1000, 1220):
+        print('    {kFahrenheit, %d, %s},' % (p, hex_literal(si_temperature(p))))
+    for v in (1, 389, 42377):
+        print('    {kCubicFeetPerMinute, %d, %s},' % (v, hex_literal(si_volume(v))))
+    for a in (1, 3281, 6561):
+        print('    {kFeet, %d, %s},' % (a, hex_literal(si_altitude(a))))
+    print("// quantities")
+    # Each quantity at a value of its page, and at values where the same factors taken in
+    # another order (or combined first) give another extended result.
+    for quantity, si, convert in (
+            ("Temperature", "25.5", ip_temperature), ("Temperature", "21.3", ip_temperature),
+            ("Temperature", "-10.04", ip_temperature),
+            ("Pressure", "101.325", ip_pressure), ("Pressure", "79.9605", ip_pressure),
+            ("MoistureContent", "0.0101", ip_moisture),
+            ("Enthalpy", "51.3", ip_enthalpy), ("Enthalpy", "56.1", ip_enthalpy),
+            ("Enthalpy", "-5.7", ip_enthalpy),
+            ("Density", "1.16", ip_density), ("Density", "1.22", ip_density),
+            ("VolumeFlow", "0.1755", ip_cfm), ("VolumeFlow", "0.1602", ip_cfm),
+            ("VolumeFlowPerHour", "631.65", ip_per_hour),
+            ("VolumeFlowPerHour", "600.01", ip_per_hour),
+            ("MassFlow", "0.21", ip_mass_flow), ("MassFlow", "0.51", ip_mass_flow),
+            ("MassFlow", "0.03", ip_mass_flow),
+            ("Duty", "3.518", ip_duty), ("Duty", "43.327", ip_duty), ("Duty", "1.004", ip_duty),
+            ("CondensateMassFlow", "0.0003", ip_mass_flow),
+            ("CondensateMassFlow", "0.0077", ip_mass_flow),
+            ("CondensateVolumeFlow", "1.02", ip_gallons),
+            ("CondensateVolumeFlow", "2.5", ip_gallons)):
+        print('    {Quantity::%s, %s, %s},' % (quantity, si, hex_literal(convert(dbl(F(si))), "L")))
+    print("// h0 = %s" % hex_literal(H0, "L"))
+
+
 def ashrae():
     """The program's return air at 100 °F / 65 °F, 0 ft, next to the Handbook's figures."""
     out, kept = cooling(vol=389, alt=0, radb=1000, rawb=650, sadb=549, sawb=541)
@@ -510,6 +564,9 @@ if __name__ == "__main__":
     args = sys.argv[1:]
     if args == ["--ashrae"]:
         ashrae()
+        sys.exit()
+    if args == ["--bits"]:
+        bits()
         sys.exit()
     if args == ["--cpp"]:
         cpp()
