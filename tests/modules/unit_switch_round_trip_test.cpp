@@ -129,9 +129,9 @@ TEST(NearestPosition, EveryIpPositionGoesToTheNearestSiPositionAndNearlyBack) {
     }
 }
 
-// Every slider at the `index`-th position of its range on `grid`, plus its `shift` (counted
-// round the range); beyond its range an unshifted slider stands at its lowest position. The
-// temperatures of a page stand together, so that every ordering rule holds.
+// Every slider at the `index`-th position of its range on the grid of `units`, plus its `shift`
+// (counted round the range); beyond its range an unshifted slider stands at its lowest position.
+// The temperatures of a page stand together, so that every ordering rule holds.
 void placeEverySlider(Calculator& calc, UnitSystem units, int index,
                       const std::map<std::string, int>& shift) {
     for (Slider* slider : calc.sliders()) {
