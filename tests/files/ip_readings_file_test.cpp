@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <string>
 
 #include "core/fpenv.h"
@@ -91,14 +92,18 @@ TEST_F(IpReadingsFile, ASessionSavedInIpOpensInIpAsItWas) {
         c->PageControlChange();
     }
     EXPECT_TRUE(fullState(calc) == fullState(saved));
-    // So is a switch to SI, once the saved session has forgotten where its own switch to IP
-    // started (a file keeps the positions, not the switch before them).
-    saved.useUnits(UnitSystem::IP);
-    for (Calculator* c : {&calc, &saved}) {
-        c->switchUnits(UnitSystem::SI);
-        c->PageControlChange();
+    // A switch from the opened positions takes every slider to the SI position nearest its
+    // IP one: this session never switched, it has no earlier positions to go back to.
+    const Readings opened = captureReadings(calc);
+    calc.switchUnits(UnitSystem::SI);
+    for (const Slider* slider : calc.sliders()) {
+        const SliderGrid ip = sliderGrid(*slider, UnitSystem::IP);
+        const SliderGrid si = sliderGrid(*slider, UnitSystem::SI);
+        const long long nearest =
+            nearestPosition(ip.scale, opened.positions.at(slider->name()), si.scale);
+        EXPECT_EQ(slider->position(), std::clamp<long long>(nearest, si.min, si.max))
+            << slider->name();
     }
-    EXPECT_TRUE(fullState(calc) == fullState(saved));
     EXPECT_EQ(calc.cooling.kPaLabel.text(), "90.011kPa");
 }
 

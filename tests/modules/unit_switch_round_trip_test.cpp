@@ -164,7 +164,8 @@ void sweepRoundTrips(UnitSystem from, UnitSystem to, int positions,
     calc.FormCreate();
     calc.useUnits(from);
     for (int index = 0; index < positions; ++index) {
-        calc.useUnits(from);  // forgets the last switch: a new starting point
+        // The last round trip is still remembered: a slider placed where it left one goes
+        // where that trip took it, which a fresh switch takes it to as well.
         placeEverySlider(calc, from, index, shift);
         const auto before = positionsOf(calc);
         calc.switchUnits(to);
