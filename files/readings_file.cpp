@@ -114,6 +114,9 @@ FileOutcome openReadingsFile(const QString& path, Calculator& calc) {
     const Readings before = captureReadings(calc);
     try {
         applyReadings(calc, *parsed.readings);
+        // Another unit's readings: a switch goes to the nearest positions, whatever this
+        // session switched before.
+        calc.forgetLastSwitch();
     } catch (const std::exception& error) {
         applyReadings(calc, before);
         return cannotOpen(path,

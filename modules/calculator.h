@@ -48,6 +48,9 @@ class Calculator {
     // start-up computation runs once, as at start. A switch straight back, with no slider
     // moved in between, restores every position.
     void switchUnits(UnitSystem units);
+    // A switch from now on goes to the nearest positions (an opened file, New): what the last
+    // switch started from belongs to another unit's readings.
+    void forgetLastSwitch() { lastSwitch_.clear(); }
     // Puts every slider on the grid of `units`, its position only clamped, without
     // recalculating: readings in those units are placed next.
     void useUnits(UnitSystem units);

@@ -42,7 +42,10 @@ void FileCommands::NewClick() {
     if (!mayDiscardChanges()) {
         return;
     }
-    if (runHandler(&window_, [this] { applyReadings(calc_, startReadings(calc_.units())); })) {
+    if (runHandler(&window_, [this] {
+            applyReadings(calc_, startReadings(calc_.units()));
+            calc_.forgetLastSwitch();
+        })) {
         history_.recordDocumentChange(QStringLiteral("New"), {});
     }
 }
