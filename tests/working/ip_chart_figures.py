@@ -171,7 +171,8 @@ def main():
 
     for t_f, gr, P, where in [(77.9, 70.2, P0, "0 ft"), (95.0, 100.0, P0, "0 ft"),
                               (68.0, 130.0, P0, "0 ft"), (68.0, 130.0, P6561, "6561 ft"),
-                              (20.0, 10.0, P0, "0 ft"), (50.0, 0.0, P0, "0 ft")]:
+                              (20.0, 10.0, P0, "0 ft"), (50.0, 0.0, P0, "0 ft"),
+                              (68.1, 105.0, P0, "0 ft"), (68.1, 99.0, P0, "0 ft")]:
         print("read-out at %s °F, %s gr/lb, %s: %s" % (t_f, gr, where, read_out(t_f, gr, P)))
 
     # The legend's own figures: mixing streams 75.0/62.5 °F and 95.0/75.0 °F, the coil from
