@@ -2,6 +2,7 @@
 // plane maps them; the read-out under the mouse and the keyboard's cross-hair in IP; a switch of
 // units with the chart open redraws its grid; the SVG carries no SI unit. Figures from
 // tests/working/ip_chart_figures.py.
+#include <QAction>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
@@ -203,8 +204,8 @@ class ChartWindowIpTest : public ProgramTest {
         QCOMPARE(view->crossHair()->t, -10.0);
     }
 
-    // With the chart open, a switch of units redraws it in the new units as if drawn afresh,
-    // and a switch back finds the first grid kept.
+    // With the chart open, View > Units > IP redraws it in IP as if drawn afresh, and undoing
+    // the switch finds the first grid kept.
     void unitSwitchRedrawsTheGrid() {
         ChartWindow* window = openChart();
         QVERIFY(window != nullptr);
@@ -213,7 +214,7 @@ class ChartWindowIpTest : public ProgramTest {
         const QImage si = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int renders = view->grid().renderCount();
 
-        program->calc.switchUnits(UnitSystem::IP);
+        find<QAction>(QStringLiteral("UnitsIP"))->trigger();
         view->repaint();
         QCOMPARE(view->picture().scene().units, UnitSystem::IP);
         QCOMPARE(view->grid().renderCount(), renders + 1);
@@ -221,8 +222,9 @@ class ChartWindowIpTest : public ProgramTest {
         QVERIFY(ip == painted(view->picture(), view->size(), nullptr));
         QVERIFY(ip != si);
 
-        program->calc.switchUnits(UnitSystem::SI);
+        find<QAction>(QStringLiteral("Undo"))->trigger();
         view->repaint();
+        QCOMPARE(view->picture().scene().units, UnitSystem::SI);
         QCOMPARE(view->grid().renderCount(), renders + 1);
         QVERIFY(view->grab().toImage().convertToFormat(QImage::Format_RGB32) == si);
     }
