@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "chart/ip_measures.h"
 #include "chart/moist_air.h"
 #include "core/fpenv.h"
 #include "core/psychro.h"
@@ -74,13 +75,44 @@ void addLine(std::vector<ChartLine>& lines, LineFamily family, double value, Pol
     }
 }
 
+// A wet-bulb line starts on the saturation curve at its own temperature tw (°C).
+void addWetBulbLine(std::vector<ChartLine>& lines, double value, double tw, double P,
+                    const ChartRange& range) {
+    const double A = store(psychrometerCoefficient(tw));
+    const double psWetBulb = store(saturationPressure(tw));
+    const auto moisture = [=](double t) {
+        return store(moistureContent(store(vapourPressure(psWetBulb, A, P, t, tw)), P));
+    };
+    addLine(lines, LineFamily::WetBulb, value, trace(moisture, tw, range.tMax, P, range));
+}
+
+// Enthalpy: formula 8 solved for the moisture content; h in kJ/kg.
+void addEnthalpyLine(std::vector<ChartLine>& lines, double value, double h, double P,
+                     const ChartRange& range) {
+    const auto moisture = [h](double t) {
+        return store((h - store(sensibleEnthalpy(t))) / (1.84L * t + 2501));
+    };
+    addLine(lines, LineFamily::Enthalpy, value, trace(moisture, range.tMin, range.tMax, P, range));
+}
+
+// Density: formula 9 solved for the vapour pressure; rho in kg/m³.
+void addDensityLine(std::vector<ChartLine>& lines, double value, double rho, double P,
+                    const ChartRange& range) {
+    const auto moisture = [P, rho](double t) {
+        const double pw = store(P - rho * ((273.16L + t) * 287) / 1000);
+        return store(moistureContent(pw, P));
+    };
+    addLine(lines, LineFamily::Density, value, trace(moisture, range.tMin, range.tMax, P, range));
+}
+
 }  // namespace
 
-std::vector<ChartLine> chartLines(double P, const ChartRange& range) {
+std::vector<ChartLine> chartLines(double P, const ChartRange& range, UnitSystem units) {
     clearFloatFlags();
     std::vector<ChartLine> lines;
     const double tMin = range.tMin;
     const double tMax = range.tMax;
+    const bool ip = units == UnitSystem::IP;
 
     addLine(lines, LineFamily::Saturation, 100,
             trace([P](double t) { return saturationMoisture(t, P); }, tMin, tMax, P, range));
@@ -93,48 +125,63 @@ std::vector<ChartLine> chartLines(double P, const ChartRange& range) {
         addLine(lines, LineFamily::RelativeHumidity, rh, trace(moisture, tMin, tMax, P, range));
     }
 
-    // A wet-bulb line starts on the saturation curve at its own temperature.
-    for (double tw = std::ceil(tMin / kWetBulbStep) * kWetBulbStep; tw < tMax; tw += kWetBulbStep) {
-        const double A = store(psychrometerCoefficient(tw));
-        const double psWetBulb = store(saturationPressure(tw));
-        const auto moisture = [=](double t) {
-            return store(moistureContent(store(vapourPressure(psWetBulb, A, P, t, tw)), P));
-        };
-        addLine(lines, LineFamily::WetBulb, tw, trace(moisture, tw, tMax, P, range));
+    if (ip) {
+        const double fMax = fahrenheitOf(tMax);
+        for (double f = std::ceil(fahrenheitOf(tMin) / kWetBulbStepIp) * kWetBulbStepIp; f < fMax;
+             f += kWetBulbStepIp) {
+            addWetBulbLine(lines, f, celsiusOf(f), P, range);
+        }
+    } else {
+        for (double tw = std::ceil(tMin / kWetBulbStep) * kWetBulbStep; tw < tMax;
+             tw += kWetBulbStep) {
+            addWetBulbLine(lines, tw, tw, P, range);
+        }
     }
 
-    // Enthalpy: formula 8 solved for the moisture content.
     const auto enthalpy = [](double t, double x) {
         return store(static_cast<long double>(store(sensibleEnthalpy(t))) +
                      store(latentEnthalpy(t, x)));
     };
-    const double hLow = std::floor(enthalpy(tMin, range.xMin) / kEnthalpyStep) * kEnthalpyStep;
-    const double hHigh = enthalpy(tMax, range.xMax);
-    for (double h = hLow; h <= hHigh; h += kEnthalpyStep) {
-        const auto moisture = [h](double t) {
-            return store((h - store(sensibleEnthalpy(t))) / (1.84L * t + 2501));
-        };
-        addLine(lines, LineFamily::Enthalpy, h, trace(moisture, tMin, tMax, P, range));
+    if (ip) {
+        const double low = btuPerPoundOf(enthalpy(tMin, range.xMin));
+        const double high = btuPerPoundOf(enthalpy(tMax, range.xMax));
+        for (double h = std::floor(low / kEnthalpyStepIp) * kEnthalpyStepIp; h <= high;
+             h += kEnthalpyStepIp) {
+            addEnthalpyLine(lines, h, kJPerKgOf(h), P, range);
+        }
+    } else {
+        const double hLow = std::floor(enthalpy(tMin, range.xMin) / kEnthalpyStep) * kEnthalpyStep;
+        const double hHigh = enthalpy(tMax, range.xMax);
+        for (double h = hLow; h <= hHigh; h += kEnthalpyStep) {
+            addEnthalpyLine(lines, h, h, P, range);
+        }
     }
 
-    // Density: formula 9 solved for the vapour pressure. Counted in hundredths so that the
-    // values stay exact multiples of the step.
+    // Density lines are counted in whole steps, so that the values stay exact multiples of
+    // the step: hundredths of a kg/m³, or ten-thousandths of a lb/ft³.
     const auto densityAt = [P](double t, double x) {
         return store(density(t, vapourPressureOf(x, P), P));
     };
     const double lightest = densityAt(tMax, std::min(range.xMax, saturationMoisture(tMax, P)));
     const double heaviest = densityAt(tMin, range.xMin);
-    const int stepHundredths = static_cast<int>(std::lround(kDensityStep * 100));
-    const int firstHundredths =
-        static_cast<int>(std::ceil(lightest * 100 / stepHundredths)) * stepHundredths;
-    for (int hundredths = firstHundredths; hundredths <= heaviest * 100;
-         hundredths += stepHundredths) {
-        const double rho = hundredths / 100.0;
-        const auto moisture = [P, rho](double t) {
-            const double pw = store(P - rho * ((273.16L + t) * 287) / 1000);
-            return store(moistureContent(pw, P));
-        };
-        addLine(lines, LineFamily::Density, rho, trace(moisture, tMin, tMax, P, range));
+    if (ip) {
+        const int step = kDensityStepIpTenThousandths;
+        const double lightestIp = poundsPerCubicFootOf(lightest) * 10000;
+        const double heaviestIp = poundsPerCubicFootOf(heaviest) * 10000;
+        for (int n = static_cast<int>(std::ceil(lightestIp / step)) * step; n <= heaviestIp;
+             n += step) {
+            const double rho = n / 10000.0;
+            addDensityLine(lines, rho, kgPerCubicMetreOf(rho), P, range);
+        }
+    } else {
+        const int stepHundredths = static_cast<int>(std::lround(kDensityStep * 100));
+        const int firstHundredths =
+            static_cast<int>(std::ceil(lightest * 100 / stepHundredths)) * stepHundredths;
+        for (int hundredths = firstHundredths; hundredths <= heaviest * 100;
+             hundredths += stepHundredths) {
+            const double rho = hundredths / 100.0;
+            addDensityLine(lines, rho, rho, P, range);
+        }
     }
     return lines;
 }

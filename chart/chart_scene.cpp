@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/chart_texts.h"
 #include "core/fpenv.h"
 #include "core/numfmt.h"
 #include "core/psychro.h"
 #include "modules/calculator.h"
+#include "modules/reading_scales.h"
 #include "modules/suffixes.h"
+#include "modules/unit_text.h"
 
 namespace plenova::chart {
 
@@ -21,7 +24,11 @@ std::string detail(const std::string& wetBulb, const std::string& rh, const std:
 }
 
 std::vector<ProcessPoint> mixingPoints(const Mixing& m) {
-    const auto moisture = [](double x) { return fixed(x, 4) + suffix::kKgPerKg; };
+    // The page shows no moisture content for its two streams: the chart writes it as the page
+    // writes the mixed air's.
+    const auto moisture = [&m](double x) {
+        return figureText(m.units, Quantity::MoistureContent, x, 4, suffix::kKgPerKg);
+    };
     return {
         {"MARA",
          "RA",
@@ -99,7 +106,11 @@ std::vector<ProcessPoint> heatingPoints(const Heating& h) {
 ChartScene captureScene(const Calculator& calc) {
     clearFloatFlags();
     ChartScene scene;
-    scene.pressure = store(psychro::atmosphericPressure(calc.altitude.mAltScrollBar.position()));
+    scene.units = calc.units();
+    // The altitude as the pages take it: the slider's metres, or its feet in metres.
+    const int altitudePosition = calc.altitude.mAltScrollBar.position();
+    const double altitude = sliderSiValue(scene.units, kFeet, altitudePosition, altitudePosition);
+    scene.pressure = store(psychro::atmosphericPressure(altitude));
     scene.pressureText = calc.mixing.LabelMAkPa.text();
     scene.altitudeText = calc.mixing.LabelMAmAltitude.text();
 
@@ -117,7 +128,9 @@ ChartScene captureScene(const Calculator& calc) {
     // literal to a string here).
     const CoilAnalysis& coil = scene.coil;
     const std::string none = placeholder::kNoResult;
-    scene.adpText = coil.hasAdp ? fixed(coil.adp.t, 1) + suffix::kCelsius : std::string("no ADP");
+    scene.adpText = coil.hasAdp ? figureText(scene.units, Quantity::Temperature, coil.adp.t, 1,
+                                             suffix::kCelsius)
+                                : std::string("no ADP");
     scene.bypassFactorText = coil.hasAdp ? fixed(coil.bypassFactor, 2) : none;
     scene.contactFactorText = coil.hasAdp ? fixed(coil.contactFactor, 2) : none;
 

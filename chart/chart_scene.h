@@ -1,6 +1,7 @@
 // What the chart shows of the three pages at one moment: the pressure, the process points
 // with the texts the pages show for them, the coil's ADP and bypass factor, and the range that
-// holds them all. Read from the modules; nothing is moved or recalculated.
+// holds them all. Read from the modules; nothing is moved or recalculated. The points and the
+// range are on the SI plane in both unit systems; the texts are in the calculator's units.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "chart/chart_types.h"
 #include "chart/coil_analysis.h"
+#include "core/units.h"
 
 namespace plenova {
 class Calculator;
@@ -34,13 +36,14 @@ struct ProcessPoint {
 enum PointIndex { kMixRA, kMixOA, kMixMA, kCoolRA, kCoolSA, kHeatRA, kHeatSA, kPointCount };
 
 struct ChartScene {
+    UnitSystem units = UnitSystem::SI;
     double pressure = 0;  // kPa
     std::string pressureText;
     std::string altitudeText;
     ChartRange range;
     std::vector<ProcessPoint> points;  // kPointCount of them
     CoilAnalysis coil;                 // of the Cooling page's return and supply air
-    std::string adpText;               // "12.0 °C" or "no ADP"
+    std::string adpText;               // "12.0 °C" (or °F) or "no ADP"
     std::string bypassFactorText;      // "0.07" or "~"
     std::string contactFactorText;
 };

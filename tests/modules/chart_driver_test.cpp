@@ -55,6 +55,34 @@ TEST(DriverChart, FollowsTheSlidersAndSaysWhenThereIsNoAdp) {
     EXPECT_EQ(values.at("ContactFactor"), "~");
 }
 
+// In IP the legend is in IP: mixing streams 75.0/62.5 °F and 95.0/75.0 °F with 30 % outdoor
+// air, the coil from 80.0/67.0 °F to 55.0/54.0 °F, at 6561 ft (tests/working/
+// ip_chart_figures.py); the pages' own texts as the pages show them.
+TEST(DriverChart, LegendInIp) {
+    const auto run = runDriver(
+        "set ScrollBarMAmAltitude 6561\nset ScrollBarMARAdb 750\nset ScrollBarMARAwb 625\n"
+        "set ScrollBarMAOAdb 950\nset ScrollBarMAOAwb 750\nset ScrollBarMApercent 30\n"
+        "set RAdbScrollBar 800\nset RAwbScrollBar 670\nset SAdbScrollBar 550\n"
+        "set SAwbScrollBar 540\nchart\n",
+        "--units ip");
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto values = run.dumped();
+    EXPECT_EQ(values.at("MARAdb"), "75 \u00B0F");
+    EXPECT_EQ(values.at("MARAx"), "86.5 gr/lb");
+    EXPECT_EQ(values.at("MAOAx"), "132.6 gr/lb");
+    EXPECT_EQ(values.at("SAdb"), "55 \u00B0F");
+    EXPECT_EQ(values.at("ADP"), "52.4 \u00B0F");
+    EXPECT_EQ(values.at("BypassFactor"), "0.09");
+    EXPECT_EQ(values.at("ContactFactor"), "0.91");
+    EXPECT_EQ(values.size(), 17u);
+    for (const auto& [name, text] : values) {
+        for (const char* si : {"\u00B0C", "kg", "kJ", "kPa"}) {
+            EXPECT_EQ(text.find(si), std::string::npos) << name << "=" << text;
+        }
+    }
+}
+
 TEST(DriverChart, TakesNoArguments) {
     const auto run = runDriver("chart now\n");
     EXPECT_EQ(run.exitStatus, 2);

@@ -1,9 +1,11 @@
-// No two texts of the chart meet, and none leaves its frame, at any state and size: a thousand
-// states of a random session (the driver's and the model tests' random user) and a few named
-// ones, each drawn at the smallest chart, the window's usual size and a full screen. Every
-// text's box comes from the painter's font metrics as it was drawn.
+// No two texts of the chart meet, and none leaves its frame, at any state, size and unit
+// system: a thousand states of a random session (the driver's and the model tests' random
+// user) and a few named ones, in SI and in IP, each drawn at the smallest chart, the window's
+// usual size and a full screen. Every text's box comes from the painter's font metrics as it
+// was drawn. In IP no text carries an SI unit.
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "chart/chart_scene.h"
@@ -78,6 +80,13 @@ class ChartLabelsTest : public QObject {
                         if (t.inPlot)
                             qDebug() << t.text << t.box;
                 }
+                if (scene.units == UnitSystem::IP) {
+                    for (const DrawnText& t : texts) {
+                        QVERIFY2(!siUnit.match(t.text).hasMatch(),
+                                 qPrintable(state + QStringLiteral(": \"") + t.text +
+                                            QStringLiteral("\" in IP")));
+                    }
+                }
                 QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 at %2 x %3, page %4: %5")
                                                          .arg(state)
                                                          .arg(size.width())
@@ -97,25 +106,48 @@ class ChartLabelsTest : public QObject {
     }
 
     ChartGrid grids_[std::size(kSizes)];
+    // An SI unit, or the metre of an altitude.
+    const QRegularExpression siUnit{
+        QStringLiteral("\u00B0C|kg|kJ|m\u00B3|kPa|kW|litres|\\d m$|\\bg/")};
 
   private Q_SLOTS:
     void initTestCase() { setArithmeticEnvironment(); }
 
     void namedStates_data() {
         QTest::addColumn<QString>("moves");
-        QTest::newRow("start") << QString();
-        QTest::newRow("humid mix 10/10 with 40/40, half and half") << QStringLiteral(
-            "ScrollBarMARAwb=200 ScrollBarMARAdb=200 ScrollBarMAOAdb=500 "
-            "ScrollBarMAOAwb=500 ScrollBarMApercent=50");
-        QTest::newRow("2000 m") << QStringLiteral("mAltScrollBar=2000");
+        QTest::addColumn<bool>("ip");  // positions on the IP grids: tenths of °F, feet
+        QTest::newRow("start") << QString() << false;
+        QTest::newRow("humid mix 10/10 with 40/40, half and half")
+            << QStringLiteral(
+                   "ScrollBarMARAwb=200 ScrollBarMARAdb=200 ScrollBarMAOAdb=500 "
+                   "ScrollBarMAOAwb=500 ScrollBarMApercent=50")
+            << false;
+        QTest::newRow("2000 m") << QStringLiteral("mAltScrollBar=2000") << false;
         QTest::newRow("cold dry outdoor air below the lower edge")
-            << QStringLiteral("ScrollBarMAOAwb=0 ScrollBarMAOAdb=0 ScrollBarMApercent=80");
+            << QStringLiteral("ScrollBarMAOAwb=0 ScrollBarMAOAdb=0 ScrollBarMApercent=80") << false;
+        QTest::newRow("IP start") << QString() << true;
+        QTest::newRow("IP humid mix 50/50 with 104/104 \u00B0F, half and half")
+            << QStringLiteral(
+                   "ScrollBarMARAwb=500 ScrollBarMARAdb=500 ScrollBarMAOAdb=1040 "
+                   "ScrollBarMAOAwb=1040 ScrollBarMApercent=50")
+            << true;
+        QTest::newRow("IP 6561 ft") << QStringLiteral("mAltScrollBar=6561") << true;
+        QTest::newRow("IP saturated outdoor air at 122 \u00B0F and 6561 ft, a grown axis")
+            << QStringLiteral("mAltScrollBar=6561 ScrollBarMAOAdb=1220 ScrollBarMAOAwb=1220")
+            << true;
+        QTest::newRow("IP cold dry outdoor air below the lower edge")
+            << QStringLiteral("ScrollBarMAOAwb=140 ScrollBarMAOAdb=140 ScrollBarMApercent=80")
+            << true;
     }
 
     void namedStates() {
         QFETCH(QString, moves);
+        QFETCH(bool, ip);
         Calculator calc;
         calc.FormCreate();
+        if (ip) {
+            calc.switchUnits(UnitSystem::IP);
+        }
         for (const QString& move : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QStringList parts = move.split(QLatin1Char('='));
             bool found = false;
@@ -130,10 +162,20 @@ class ChartLabelsTest : public QObject {
         check(chart::captureScene(calc), QString::fromLatin1(QTest::currentDataTag()));
     }
 
+    void randomSession_data() {
+        QTest::addColumn<bool>("ip");
+        QTest::newRow("SI") << false;
+        QTest::newRow("IP") << true;
+    }
+
     // A thousand states of a random session, the active page in turn.
     void randomSession() {
+        QFETCH(bool, ip);
         Calculator calc;
         calc.FormCreate();
+        if (ip) {
+            calc.switchUnits(UnitSystem::IP);
+        }
         testing::RandomUser user(calc, 20261212);
         for (int i = 0; i < 1000; ++i) {
             const std::string action = user.act();
@@ -147,9 +189,19 @@ class ChartLabelsTest : public QObject {
     }
 
     // The saved page: the heading's title and date meet nothing either, a long title too.
+    void exportedPage_data() {
+        QTest::addColumn<bool>("ip");
+        QTest::newRow("SI") << false;
+        QTest::newRow("IP") << true;
+    }
+
     void exportedPage() {
+        QFETCH(bool, ip);
         Calculator calc;
         calc.FormCreate();
+        if (ip) {
+            calc.switchUnits(UnitSystem::IP);
+        }
         const ChartPicture picture(chart::captureScene(calc), chart::ChartPage::Mixing);
         const QSizeF page(1123, 794);
         for (const QString& title :

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/chart_axes.h"
 #include "chart/label_placement.h"
 #include "chart/process_path.h"
 #include "core/numfmt.h"
@@ -77,19 +78,23 @@ QString text(const std::string& s) {
 
 struct FamilyStyle {
     LineFamily family;
-    const char* name;
+    const char* name;    // in SI
+    const char* ipName;  // in IP
     QColor colour;
     double width;
     Qt::PenStyle style;
 };
 
 const FamilyStyle kFamilies[] = {
-    {LineFamily::Saturation, "Saturation", kSaturationColour, 1.8, Qt::SolidLine},
-    {LineFamily::RelativeHumidity, "Relative humidity, %", kRelativeHumidityColour, 0.9,
+    {LineFamily::Saturation, "Saturation", "Saturation", kSaturationColour, 1.8, Qt::SolidLine},
+    {LineFamily::RelativeHumidity, "Relative humidity, %", "Relative humidity, %",
+     kRelativeHumidityColour, 0.9, Qt::SolidLine},
+    {LineFamily::WetBulb, "Wet bulb, \u00B0C", "Wet bulb, \u00B0F", kWetBulbColour, 0.8,
+     Qt::DashLine},
+    {LineFamily::Enthalpy, "Enthalpy, kJ/kg", "Enthalpy, Btu/lb", kEnthalpyColour, 0.8,
      Qt::SolidLine},
-    {LineFamily::WetBulb, "Wet bulb, \u00B0C", kWetBulbColour, 0.8, Qt::DashLine},
-    {LineFamily::Enthalpy, "Enthalpy, kJ/kg", kEnthalpyColour, 0.8, Qt::SolidLine},
-    {LineFamily::Density, "Density, kg/m\u00B3", kDensityColour, 0.8, Qt::DotLine},
+    {LineFamily::Density, "Density, kg/m\u00B3", "Density, lb/ft\u00B3", kDensityColour, 0.8,
+     Qt::DotLine},
 };
 
 const FamilyStyle& styleOf(LineFamily family) {
@@ -101,8 +106,21 @@ const FamilyStyle& styleOf(LineFamily family) {
     return kFamilies[0];
 }
 
-// The value written beside a line of the grid.
-QString lineLabel(const ChartLine& line) {
+// The value written beside a line of the grid, in the line's own measure.
+QString lineLabel(const ChartLine& line, UnitSystem units) {
+    if (units == UnitSystem::IP) {
+        switch (line.family) {
+            case LineFamily::WetBulb:
+                return QStringLiteral("%1 \u00B0F").arg(line.value, 0, 'f', 0);
+            case LineFamily::Enthalpy:
+                return QStringLiteral("%1 Btu/lb").arg(line.value, 0, 'f', 0);
+            case LineFamily::Density:
+                return QStringLiteral("%1 lb/ft\u00B3").arg(line.value, 0, 'f', 4);
+            case LineFamily::Saturation:
+            case LineFamily::RelativeHumidity:
+                break;
+        }
+    }
     switch (line.family) {
         case LineFamily::Saturation:
             return QStringLiteral("100 %");
@@ -213,7 +231,7 @@ QLineF leader(const QPointF& centre, double radius, const QRectF& box) {
 const ChartGrid::Layer& ChartGrid::layerFor(const chart::ChartScene& scene, const QRectF& area,
                                             qreal pixelRatio) {
     const auto kept = std::find_if(layers_.begin(), layers_.end(), [&](const Layer& layer) {
-        return layer.area == area && layer.pixelRatio == pixelRatio &&
+        return layer.area == area && layer.pixelRatio == pixelRatio && layer.units == scene.units &&
                layer.pressure == scene.pressure && layer.xMax == scene.range.xMax;
     });
     if (kept != layers_.end()) {
@@ -230,6 +248,7 @@ const ChartGrid::Layer& ChartGrid::layerFor(const chart::ChartScene& scene, cons
     Layer layer;
     layer.area = area;
     layer.pixelRatio = pixelRatio;
+    layer.units = scene.units;
     layer.pressure = scene.pressure;
     layer.xMax = scene.range.xMax;
     // Opaque, so that each paint copies it onto the window instead of blending it.
@@ -292,7 +311,7 @@ void ChartPicture::paint(QPainter& painter, const QRectF& area, ChartGrid* grid,
 }
 
 std::vector<ChartLine> ChartPicture::lines() const {
-    return chart::chartLines(scene_.pressure, scene_.range);
+    return chart::chartLines(scene_.pressure, scene_.range, scene_.units);
 }
 
 void ChartPicture::paintGrid(QPainter& painter, const QRectF& area,
@@ -316,13 +335,22 @@ void ChartPicture::paintGrid(QPainter& painter, const QRectF& area,
                  .arg(text(scene_.pressureText), text(scene_.altitudeText)),
              Qt::AlignRight | Qt::AlignTop);
 
-    // Dry-bulb and moisture grid, every 5 °C and every 5 g/kg.
+    // Dry-bulb and moisture grid at the axes' numbered marks.
+    const bool ip = scene_.units == UnitSystem::IP;
+    painter.setFont(font(11));
+    const std::vector<chart::AxisMark> dryBulbs = chart::dryBulbMarks(r, scene_.units);
+    const std::vector<chart::AxisMark> moistures = chart::moistureMarks(
+        r, scene_.units, plot.height() / (r.xMax - r.xMin), QFontMetricsF(painter.font()).height());
     painter.setPen(QPen(kGridColour, 0.6));
-    for (double t = r.tMin; t <= r.tMax + 1e-9; t += 5) {
-        painter.drawLine(toPlot({t, r.xMin}, plot), toPlot({t, r.xMax}, plot));
+    for (const chart::AxisMark& mark : dryBulbs) {
+        if (mark.numbered) {
+            painter.drawLine(toPlot({mark.at, r.xMin}, plot), toPlot({mark.at, r.xMax}, plot));
+        }
     }
-    for (double g = 0; g <= r.xMax * 1000 + 1e-9; g += 5) {
-        painter.drawLine(toPlot({r.tMin, g / 1000}, plot), toPlot({r.tMax, g / 1000}, plot));
+    for (const chart::AxisMark& mark : moistures) {
+        if (mark.numbered) {
+            painter.drawLine(toPlot({r.tMin, mark.at}, plot), toPlot({r.tMax, mark.at}, plot));
+        }
     }
 
     // The lines: every point lies inside the range, so no output needs a clip for them.
@@ -342,29 +370,34 @@ void ChartPicture::paintGrid(QPainter& painter, const QRectF& area,
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
     painter.setFont(font(11));
-    for (double t = r.tMin; t <= r.tMax + 1e-9; t += 5) {
-        const QPointF at = toPlot({t, r.xMin}, plot);
-        painter.drawLine(at, at + QPointF(0, 4));
-        write.at(at + QPointF(0, 5), QString::number(t, 'f', 0), Qt::AlignHCenter | Qt::AlignTop);
+    for (const chart::AxisMark& mark : dryBulbs) {
+        const QPointF at = toPlot({mark.at, r.xMin}, plot);
+        painter.drawLine(at, at + QPointF(0, mark.numbered ? 4 : 2));
+        if (mark.numbered) {
+            write.at(at + QPointF(0, 5), QString::number(mark.value, 'f', 0),
+                     Qt::AlignHCenter | Qt::AlignTop);
+        }
     }
-    for (double g = 0; g <= r.xMax * 1000 + 1e-9; g += 1) {
-        const QPointF at = toPlot({r.tMax, g / 1000}, plot);
-        const bool major = std::fmod(g, 5) == 0;
-        painter.drawLine(at, at + QPointF(major ? 5 : 3, 0));
-        if (major) {
+    for (const chart::AxisMark& mark : moistures) {
+        const QPointF at = toPlot({r.tMax, mark.at}, plot);
+        painter.drawLine(at, at + QPointF(mark.numbered ? 5 : 3, 0));
+        if (mark.numbered) {
             // Clear of the last dry-bulb number, which stands under the same corner.
-            write.at(at + QPointF(10, 0), QString::number(g, 'f', 0),
+            write.at(at + QPointF(10, 0), QString::number(mark.value, 'f', 0),
                      Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     painter.setFont(font(12));
-    write.at(QPointF(plot.center().x(), plot.bottom() + 22), QStringLiteral("Dry bulb, \u00B0C"),
+    write.at(QPointF(plot.center().x(), plot.bottom() + 22),
+             ip ? QStringLiteral("Dry bulb, \u00B0F") : QStringLiteral("Dry bulb, \u00B0C"),
              Qt::AlignHCenter | Qt::AlignTop);
     painter.save();
     painter.translate(plot.right() + kRightAxis - 6, plot.center().y());
     painter.rotate(90);
-    write.at(QPointF(0, 0), QStringLiteral("Moisture content, g/kg"),
-             Qt::AlignHCenter | Qt::AlignTop);
+    write.at(
+        QPointF(0, 0),
+        ip ? QStringLiteral("Moisture content, gr/lb") : QStringLiteral("Moisture content, g/kg"),
+        Qt::AlignHCenter | Qt::AlignTop);
     painter.restore();
 
     // The key to the line families, at the foot of the legend column, or closer together
@@ -387,7 +420,7 @@ void ChartPicture::paintGrid(QPainter& painter, const QRectF& area,
         painter.setPen(QPen(style.colour, style.width + 0.6, style.style));
         painter.drawLine(QPointF(legend.left(), y + 8), QPointF(legend.left() + 22, y + 8));
         painter.setPen(kTextColour);
-        write.at(QPointF(legend.left() + 28, y), QString::fromUtf8(style.name),
+        write.at(QPointF(legend.left() + 28, y), QString::fromUtf8(ip ? style.ipName : style.name),
                  Qt::AlignLeft | Qt::AlignTop);
     }
     painter.restore();
@@ -405,7 +438,7 @@ std::vector<GridLabel> ChartPicture::gridLabels(QPainter& painter, const QRectF&
             continue;
         }
         const FamilyStyle& style = styleOf(line.family);
-        GridLabel label{lineLabel(line), style.colour.darker(140), {}, {}};
+        GridLabel label{lineLabel(line, scene_.units), style.colour.darker(140), {}, {}};
         const auto offer = [&](const QPointF& at, Qt::Alignment anchor, QLineF stem = {}) {
             label.places.push_back(anchoredBox(painter, at, label.text, anchor));
             label.stems.push_back(stem);

@@ -40,7 +40,8 @@ struct GridLabel {
     std::vector<QLineF> stems;
 };
 
-// The grid drawn once for a size, pressure and range, and drawn again only when one changes.
+// The grid drawn once for a size, unit system, pressure and range, and drawn again only when
+// one changes.
 // The last few grids of the current size are kept: a state that moves the moisture axis back
 // and forth, or an altitude tried and undone, finds its grid ready.
 class ChartGrid {
@@ -51,6 +52,7 @@ class ChartGrid {
         std::vector<DrawnText> texts;   // the texts drawn into the image
         QRectF area;
         qreal pixelRatio = 0;
+        UnitSystem units = UnitSystem::SI;
         double pressure = 0;
         double xMax = 0;
     };

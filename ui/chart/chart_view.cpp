@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/moist_air.h"
-#include "core/fpenv.h"
-#include "core/numfmt.h"
-#include "modules/suffixes.h"
+#include "chart/chart_texts.h"
+#include "chart/ip_measures.h"
 
 namespace plenova {
 
@@ -71,29 +69,7 @@ QString ChartView::readOutAt(const QPointF& position) const {
 
 QString ChartView::readOutOf(const chart::ChartPoint& at) const {
     const chart::ChartScene& shown = scene();
-    const auto celsius = [](double value) { return fixed(value, 1) + suffix::kCelsius; };
-    std::string line;
-    switch (chart::kindOf(at, shown.pressure, shown.range)) {
-        case chart::PointKind::Outside:
-            return {};
-        case chart::PointKind::Fog:
-            // More water than the air holds as vapour: no relative humidity, wet bulb or
-            // dew point describes it.
-            line = celsius(at.t) + "   " + fixed(at.x, 4) + suffix::kKgPerKg +
-                   "   fog (supersaturated)";
-            break;
-        case chart::PointKind::Air: {
-            const chart::PointReading r = chart::readPoint(at.t, at.x, shown.pressure);
-            const std::string none = placeholder::kNoResult;
-            line = celsius(r.t) + "   " + fixed(r.x, 4) + suffix::kKgPerKg + "   " +
-                   fixed(std::min(r.rh, 100.0), 1) + suffix::kPercent + "   wb " +
-                   (r.wetBulbValid ? celsius(r.wetBulb) : none) + "   dp " +
-                   (r.dewPointValid ? celsius(r.dewPoint) : none) + "   " + fixed(r.h, 1) +
-                   suffix::kKJPerKg;
-            break;
-        }
-    }
-    return QString::fromStdString(line);
+    return QString::fromStdString(chart::readOutText(at, shown.pressure, shown.range, shown.units));
 }
 
 void ChartView::emitReadOut(const std::function<QString()>& reading) {
@@ -156,8 +132,21 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
         const double index = std::round(value / size) + (delta > 0 ? 1 : -1);
         return index * size;
     };
-    crossHair_->t = std::clamp(stepped(crossHair_->t, dt, kStepDryBulb), r.tMin, r.tMax);
-    crossHair_->x = std::clamp(stepped(crossHair_->x, dx, kStepMoisture), r.xMin, r.xMax);
+    if (shown.units == UnitSystem::IP) {
+        // The same keys step round °F and gr/lb; the other coordinate stays exactly where it is.
+        const double t =
+            dt == 0
+                ? crossHair_->t
+                : chart::celsiusOf(stepped(chart::fahrenheitOf(crossHair_->t), dt, kStepDryBulbIp));
+        const double x = dx == 0 ? crossHair_->x
+                                 : chart::kgPerKgOf(stepped(chart::grainsPerPoundOf(crossHair_->x),
+                                                            dx, kStepMoistureIp));
+        crossHair_->t = std::clamp(t, r.tMin, r.tMax);
+        crossHair_->x = std::clamp(x, r.xMin, r.xMax);
+    } else {
+        crossHair_->t = std::clamp(stepped(crossHair_->t, dt, kStepDryBulb), r.tMin, r.tMax);
+        crossHair_->x = std::clamp(stepped(crossHair_->x, dx, kStepMoisture), r.xMin, r.xMax);
+    }
     const chart::ChartPoint at = *crossHair_;
     emitReadOut([&] { return readOutOf(at); });
     update();

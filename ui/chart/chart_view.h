@@ -40,6 +40,8 @@ class ChartView : public QWidget {
     // The arrow keys' steps: plain, and with Shift.
     static constexpr double kStepDryBulb = 0.1;      // °C
     static constexpr double kStepMoisture = 0.0001;  // kg/kg
+    static constexpr double kStepDryBulbIp = 0.1;    // °F
+    static constexpr double kStepMoistureIp = 1;     // gr/lb
     static constexpr double kLargeStep = 10;         // times the plain step
 
   Q_SIGNALS:
