@@ -1,7 +1,5 @@
 #include "modules/typed_number.h"
 
-#include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -143,28 +141,6 @@ class Natural {
     std::vector<std::uint32_t> limbs_;  // least significant first, no zero limb at the top
 };
 
-// A finite non-zero extended value as (-1)^negative x significand x 2^exponent, the
-// significand odd.
-struct Binary {
-    bool negative;
-    std::uint64_t significand;
-    int exponent;
-};
-
-Binary binaryParts(long double value) {
-    if (!std::isfinite(value)) {
-        throw std::logic_error("a value compared with a typed number is not finite");
-    }
-    int exponent = 0;
-    const long double fraction = std::frexp(std::fabs(value), &exponent);  // [0.5, 1)
-    // The extended format's 64-bit significand, exactly.
-    auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    exponent -= 64;
-    const int zeros = std::countr_zero(significand);
-    significand >>= zeros;
-    return {value < 0, significand, exponent + zeros};
-}
-
 // The sign from exact whole numbers alone, where every product fits 128 bits: the usual
 // case of a reading typed with a few digits.
 std::optional<int> signInWholeNumbers(const TypedNumber& number, Int128 multiplier, Int128 addend) {
@@ -242,54 +218,26 @@ std::optional<TypedNumber> readTypedNumber(std::string_view& text, char separato
     return number;
 }
 
-int exactSign(const TypedNumber& number, Int128 multiplier, std::initializer_list<BinaryTerm> terms,
-              Int128 addend) {
-    if (terms.size() == 0) {
-        if (const std::optional<int> sign = signInWholeNumbers(number, multiplier, addend)) {
-            return *sign;
-        }
+int exactSign(const TypedNumber& number, Int128 multiplier, Int128 addend) {
+    if (const std::optional<int> sign = signInWholeNumbers(number, multiplier, addend)) {
+        return *sign;
     }
-    // Everything times 10^decimals x 2^shift, where the shift makes every binary term whole.
-    std::vector<Binary> parts;
-    std::vector<long long> coefficients;
-    int shift = 0;
-    for (const BinaryTerm& term : terms) {
-        if (term.value == 0 || term.coefficient == 0) {
-            continue;
-        }
-        parts.push_back(binaryParts(term.value));
-        coefficients.push_back(term.coefficient);
-        shift = std::max(shift, -parts.back().exponent);
-    }
-
-    Natural positive;
-    Natural negative;
-    const auto collect = [&](bool isNegative, const Natural& value) {
-        (isNegative ? negative : positive).add(value);
-    };
-
+    // Both sides times 10^decimals.
     Natural typed = Natural::ofDigits(number.digits);
     typed.multiply(magnitude(multiplier));
-    typed.shiftLeft(shift);
-    collect(number.negative != (multiplier < 0), typed);
-
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        Natural term(parts[i].significand);
-        term.multiply(magnitude(coefficients[i]));
-        term.multiplyByPowerOfTen(number.decimals);
-        term.shiftLeft(parts[i].exponent + shift);
-        collect(parts[i].negative != (coefficients[i] < 0), term);
-    }
-
     Natural constant(magnitude(addend));
     constant.multiplyByPowerOfTen(number.decimals);
-    constant.shiftLeft(shift);
-    collect(addend < 0, constant);
-
-    return compare(positive, negative);
+    const bool typedNegative = number.negative != (multiplier < 0);
+    const bool constantNegative = addend < 0;
+    if (typedNegative == constantNegative) {
+        typed.add(constant);
+        return typed.isZero() ? 0 : typedNegative ? -1 : 1;
+    }
+    const int order = compare(typed, constant);  // which part outweighs the other
+    return typedNegative ? -order : order;
 }
 
-long double approximateValue(const TypedNumber& number) {
+long double nearestExtended(const TypedNumber& number) {
     if (number.isZero()) {
         return 0;
     }

@@ -1,11 +1,10 @@
 // The number at the front of a typed reading, every digit kept, and exact signs of what is
-// worked out from it. A typed value is judged against range ends, halfway points between
-// positions and computed values whose decimal expansions need more digits than any fixed
-// width holds (a tenth of a degree Fahrenheit in Celsius never ends), so no digit is dropped
-// and no binary fraction is involved.
+// worked out from it. A typed value is judged against range ends and halfway points between
+// positions that may lie in another unit, where a half step has no finite decimal form (half
+// a tenth of a degree Fahrenheit in Celsius never ends): no digit is dropped and no binary
+// fraction is involved.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,18 +30,11 @@ struct TypedNumber {
 // follows: the unit. None when there is no digit.
 std::optional<TypedNumber> readTypedNumber(std::string_view& text, char separator);
 
-// A value in the extended format (a computed RH or dew point) times a whole coefficient.
-struct BinaryTerm {
-    long double value;
-    long long coefficient;
-};
+// The exact sign (-1, 0 or 1) of  multiplier x number + addend.
+int exactSign(const TypedNumber& number, Int128 multiplier, Int128 addend);
 
-// The exact sign (-1, 0 or 1) of  multiplier x number + the terms + addend. Throws
-// std::logic_error for a term that is not finite.
-int exactSign(const TypedNumber& number, Int128 multiplier, std::initializer_list<BinaryTerm> terms,
-              Int128 addend);
-
-// The number to the nearest extended value: a first guess that exact signs then settle.
-long double approximateValue(const TypedNumber& number);
+// The number to the nearest extended value (a tie to the even one): beyond the format's
+// range, an infinity of the number's sign, and zero for a number too small for it.
+long double nearestExtended(const TypedNumber& number);
 
 }  // namespace plenova

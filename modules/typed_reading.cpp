@@ -225,6 +225,15 @@ const char* unitSuffix(ReadingScale::Unit unit) {
     return "";
 }
 
+std::optional<ReadingScale::Unit> temperatureUnit(const std::string& unitKey) {
+    for (const UnitSpelling& spelling : kSpellings) {
+        if (spelling.key == unitKey && spelling.measure == Measure::Temperature) {
+            return spelling.toSi.divisor == kSame.divisor ? Unit::Celsius : Unit::Fahrenheit;
+        }
+    }
+    return std::nullopt;
+}
+
 bool readsUnit(const ReadingScale& scale, const std::string& unitKey) {
     return unitConversion(scale.unit, unitKey).has_value();
 }
@@ -281,13 +290,13 @@ TypedReading readTyped(const ReadingScale& scale, int min, int max, std::string_
     const Int128 divisor = unit->divisor;
     // The sign of (exact position - halves / 2).
     const auto beyond = [&](long long halves) {
-        return exactSign(*number, 2 * factor, {}, 2 * shift - divisor * halves);
+        return exactSign(*number, 2 * factor, 2 * shift - divisor * halves);
     };
     if (beyond(2LL * min) < 0 || beyond(2LL * max) > 0) {
         return {ReadingProblem::OutOfRange};
     }
     // From a close guess to the position within half a step, a half to the even neighbour.
-    const long double guess = (static_cast<long double>(factor) * approximateValue(*number) +
+    const long double guess = (static_cast<long double>(factor) * nearestExtended(*number) +
                                static_cast<long double>(shift)) /
                               static_cast<long double>(divisor);
     long long position =

@@ -76,6 +76,8 @@ struct UnitConversion {
     Int128 divisor;
 };
 std::optional<UnitConversion> unitConversion(ReadingScale::Unit unit, const std::string& unitKey);
+// The temperature unit a unit as typed names (Celsius or Fahrenheit); none for another.
+std::optional<ReadingScale::Unit> temperatureUnit(const std::string& unitKey);
 
 // The SI reading scale of one of the calculator's sliders; throws std::logic_error for a
 // slider that has none.
