@@ -226,9 +226,11 @@ const char* unitSuffix(ReadingScale::Unit unit) {
 }
 
 std::optional<ReadingScale::Unit> temperatureUnit(const std::string& unitKey) {
-    for (const UnitSpelling& spelling : kSpellings) {
-        if (spelling.key == unitKey && spelling.measure == Measure::Temperature) {
-            return spelling.toSi.divisor == kSame.divisor ? Unit::Celsius : Unit::Fahrenheit;
+    // The unit in which the typed one reads as itself.
+    for (const Unit unit : {Unit::Celsius, Unit::Fahrenheit}) {
+        const std::optional<UnitConversion> c = unitConversion(unit, unitKey);
+        if (!unitKey.empty() && c && c->factor == 1 && c->shift == 0 && c->divisor == 1) {
+            return unit;
         }
     }
     return std::nullopt;
