@@ -1,8 +1,6 @@
 #include "modules/typed_humidity.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 #include <stdexcept>
 
 #include "core/airstate.h"
@@ -11,6 +9,7 @@
 #include "core/psychro.h"
 #include "modules/calculator.h"
 #include "modules/reading_scales.h"
+#include "modules/unit_text.h"
 
 namespace plenova {
 
@@ -20,8 +19,10 @@ constexpr std::string_view kMinusSign = "\u2212";
 // Half the last digit the labels show: a target further beyond the reach is refused.
 constexpr long double kHalfLastDigit = 0.05L;
 
-double pressureAt(const Slider& altitude) {
-    const double metres = altitude.position();
+// The pressure as the page works it out from its altitude slider.
+double pressureAt(const Slider& altitude, UnitSystem units) {
+    const int position = altitude.position();
+    const double metres = sliderSiValue(units, kFeet, position, position);
     return store(psychro::atmosphericPressure(metres));
 }
 
@@ -34,7 +35,7 @@ const Slider& slider(const Calculator& calc, const char* name) {
 }
 
 // A label's figure as the range names it: one decimal, the regional separator, a real minus.
-std::string figureText(double value, char separator) {
+std::string figureText(long double value, char separator) {
     std::string text = fixed(value, 1);
     std::replace(text.begin(), text.end(), '.', separator);
     if (!text.empty() && text.front() == '-') {
@@ -51,12 +52,24 @@ const char* unitOf(const HumidityStream& stream) {
                : unitSuffix(stream.temperatureScale().unit);
 }
 
-// The units a target may carry, as readingUnitKey gives them.
-bool isUnitOf(const HumidityStream& stream, const std::string& key) {
+// A typed target in the label's unit: a relative humidity as it is; a dew point in the other
+// system's degrees converted in the extended format, as the pages convert. None for a unit
+// the label does not read (as readingUnitKey gives it).
+std::optional<long double> inLabelUnit(const HumidityStream& stream, long double typed,
+                                       const std::string& key) {
     if (stream.label().quantity == HumidityQuantity::RelativeHumidity) {
-        return key.empty() || key == "%";
+        return key.empty() || key == "%" ? std::optional<long double>(typed) : std::nullopt;
     }
-    return readsUnit(stream.temperatureScale(), key);
+    const ReadingScale::Unit label = stream.temperatureScale().unit;
+    const std::optional<ReadingScale::Unit> unit = key.empty() ? label : temperatureUnit(key);
+    if (!unit) {
+        return std::nullopt;
+    }
+    if (*unit == label) {
+        return typed;
+    }
+    return label == ReadingScale::Unit::Fahrenheit ? units::fahrenheitFromCelsius(typed)
+                                                   : units::celsiusFromFahrenheit(typed);
 }
 
 }  // namespace
@@ -87,7 +100,8 @@ const HumidityLabel* humidityLabel(std::string_view labelName) {
     return nullptr;
 }
 
-HumidityStream::HumidityStream(const Calculator& calc, const HumidityLabel& label) : label_(label) {
+HumidityStream::HumidityStream(const Calculator& calc, const HumidityLabel& label)
+    : label_(label), units_(calc.units()) {
     const std::string_view wetBulb = label.wetBulbSlider;
     const Slider& own = slider(calc, label.wetBulbSlider);
     lowest_ = own.min();
@@ -97,51 +111,54 @@ HumidityStream::HumidityStream(const Calculator& calc, const HumidityLabel& labe
             slider(calc, wetBulb == "ScrollBarMARAwb" ? "ScrollBarMARAdb" : "ScrollBarMAOAdb")
                 .position();
         highest_ = dryBulbPosition_;
-        dryBulb_ = mixingTemperature(dryBulbPosition_);
-        pressure_ = pressureAt(calc.altitude.ScrollBarMAmAltitude);
+        pressure_ = pressureAt(calc.altitude.ScrollBarMAmAltitude, units_);
     } else if (wetBulb == "ScrollBarHeatReturnAirWetBulb") {
         page_ = Page::Heating;
         dryBulbPosition_ = calc.heating.ScrollBarHeatReturnAirDryBulb.position();
         highest_ = dryBulbPosition_;
-        dryBulb_ = store(heatingTemperature(dryBulbPosition_));
-        pressure_ = pressureAt(calc.altitude.ScrollBarHeatMetersAltitude);
+        pressure_ = pressureAt(calc.altitude.ScrollBarHeatMetersAltitude, units_);
     } else if (wetBulb == "RAwbScrollBar") {
         page_ = Page::CoolingReturn;
         dryBulbPosition_ = calc.cooling.RAdbScrollBar.position();
         lowest_ = calc.cooling.SAwbScrollBar.position();
         highest_ = dryBulbPosition_;
-        dryBulb_ = coolingTemperature(dryBulbPosition_);
-        pressure_ = pressureAt(calc.altitude.mAltScrollBar);
+        pressure_ = pressureAt(calc.altitude.mAltScrollBar, units_);
     } else {
         page_ = Page::CoolingSupply;
         dryBulbPosition_ = calc.cooling.SAdbScrollBar.position();
         const int returnWetBulb = calc.cooling.RAwbScrollBar.position();
         highest_ = std::min(dryBulbPosition_, returnWetBulb);
-        dryBulb_ = coolingTemperature(dryBulbPosition_);
-        pressure_ = pressureAt(calc.altitude.mAltScrollBar);
+        pressure_ = pressureAt(calc.altitude.mAltScrollBar, units_);
         // The supply air's vapour pressure takes the return air's coefficient.
-        coefficient_ = store(psychro::psychrometerCoefficient(coolingTemperature(returnWetBulb)));
+        coefficient_ = store(psychro::psychrometerCoefficient(temperatureAt(returnWetBulb)));
     }
+    dryBulb_ = temperatureAt(dryBulbPosition_);
 }
 
-std::optional<double> HumidityStream::valueAt(int wetBulbPosition) const {
-    clearFloatFlags();
-    AirState state;
+double HumidityStream::temperatureAt(int position) const {
+    if (units_ == UnitSystem::IP) {
+        return siValueOfIpPosition(kFahrenheit, position);
+    }
     switch (page_) {
         case Page::Mixing:
-            evaluateAirState(state, dryBulb_, mixingTemperature(wetBulbPosition), pressure_);
-            break;
+            return mixingTemperature(position);
         case Page::Heating:
-            evaluateAirState(state, dryBulb_, store(heatingTemperature(wetBulbPosition)),
-                             pressure_);
-            break;
+            return store(heatingTemperature(position));
         case Page::CoolingReturn:
-            evaluateAirState(state, dryBulb_, coolingTemperature(wetBulbPosition), pressure_);
-            break;
         case Page::CoolingSupply:
-            evaluateAirState(state, dryBulb_, coolingTemperature(wetBulbPosition), pressure_,
-                             coefficient_);
-            break;
+            return coolingTemperature(position);
+    }
+    throw std::logic_error("a stream of no known page");
+}
+
+std::optional<long double> HumidityStream::valueAt(int wetBulbPosition) const {
+    clearFloatFlags();
+    AirState state;
+    const double wetBulb = temperatureAt(wetBulbPosition);
+    if (page_ == Page::CoolingSupply) {
+        evaluateAirState(state, dryBulb_, wetBulb, pressure_, coefficient_);
+    } else {
+        evaluateAirState(state, dryBulb_, wetBulb, pressure_);
     }
     if (label_.quantity == HumidityQuantity::RelativeHumidity) {
         return state.rh;
@@ -149,10 +166,16 @@ std::optional<double> HumidityStream::valueAt(int wetBulbPosition) const {
     if (!state.dewPointValid) {
         return std::nullopt;
     }
+    if (units_ == UnitSystem::IP) {
+        return units::fahrenheitFromCelsius(state.dewPoint);
+    }
     return state.dewPoint;
 }
 
 const ReadingScale& HumidityStream::temperatureScale() const {
+    if (units_ == UnitSystem::IP) {
+        return kFahrenheit;
+    }
     // The mixing scale reads the same as the heating one: position / 10 - 10.
     return page_ == Page::CoolingReturn || page_ == Page::CoolingSupply ? kCoolingTemperature
                                                                         : kOffsetTemperature;
@@ -165,48 +188,11 @@ std::string HumidityStream::dryBulbText(char separator) const {
 std::optional<long double> readHumidityTarget(const HumidityStream& stream, std::string_view text,
                                               char separator) {
     std::string_view rest = trimmedReading(text);
-    std::string number;
-    if (rest.substr(0, kMinusSign.size()) == kMinusSign) {
-        number += '-';
-        rest.remove_prefix(kMinusSign.size());
-    } else if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
-        if (rest.front() == '-') {
-            number += '-';
-        }
-        rest.remove_prefix(1);
-    }
-    bool anyDigit = false;
-    bool inFraction = false;
-    while (!rest.empty()) {
-        const char c = rest.front();
-        if (c >= '0' && c <= '9') {
-            anyDigit = true;
-            number += c;
-        } else if (!inFraction && (c == '.' || c == separator)) {
-            inFraction = true;
-            number += '.';
-        } else {
-            break;
-        }
-        rest.remove_prefix(1);
-    }
-    if (!anyDigit || !isUnitOf(stream, readingUnitKey(rest))) {
+    const std::optional<TypedNumber> number = readTypedNumber(rest, separator);
+    if (!number) {
         return std::nullopt;
     }
-    long double target = 0;
-    const char* end = number.data() + number.size();
-    const auto [ptr, error] = std::from_chars(number.data(), end, target);
-    if (error == std::errc::result_out_of_range) {
-        // Too small for the extended format is zero; too large is beyond every reach.
-        const bool negative = number.front() == '-';
-        const bool whole = number.find_first_of("123456789") < number.find('.');
-        const long double magnitude = whole ? std::numeric_limits<long double>::infinity() : 0;
-        return negative ? -magnitude : magnitude;
-    }
-    if (error != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return target;
+    return inLabelUnit(stream, nearestExtended(*number), readingUnitKey(rest));
 }
 
 namespace {
@@ -282,8 +268,8 @@ HumidityPlacement placeHumidity(const HumidityStream& stream, std::string_view t
     if (lowest > highest) {
         return refuse(ReadingProblem::OutOfRange, "no dew point within reach");
     }
-    const double bottom = *stream.valueAt(lowest);
-    const double top = *stream.valueAt(highest);
+    const long double bottom = *stream.valueAt(lowest);
+    const long double top = *stream.valueAt(highest);
     std::string range =
         figureText(bottom, separator) + " to " + figureText(top, separator) + unitOf(stream);
 
@@ -300,7 +286,7 @@ HumidityPlacement placeHumidity(const HumidityStream& stream, std::string_view t
     // The first position at or above the target, and the one below it: the nearer of the two
     // values wins, a tie the lower; then the lowest position that gives the winning value
     // (below the first at or above the target, a value may repeat: RH raised to 0).
-    const auto valueAt = [&](int p) { return static_cast<long double>(*stream.valueAt(p)); };
+    const auto valueAt = [&](int p) { return *stream.valueAt(p); };
     const auto lowestGiving = [&](int to, long double value) {
         return firstNotBelow(lowest, to, [&](int p) { return valueAt(p) < value; });
     };

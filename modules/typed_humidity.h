@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/units.h"
 #include "modules/reading_scales.h"
 #include "modules/typed_reading.h"
 
@@ -32,7 +33,7 @@ const std::vector<HumidityLabel>& humidityLabels();
 const HumidityLabel* humidityLabel(std::string_view labelName);
 
 // One stream at the present dry bulb and altitude, its wet bulb free between `lowest` and
-// `highest`, evaluated as its page evaluates it.
+// `highest` on the grid of the calculator's units, evaluated as its page evaluates it.
 class HumidityStream {
   public:
     HumidityStream(const Calculator& calc, const HumidityLabel& label);
@@ -40,18 +41,24 @@ class HumidityStream {
     const HumidityLabel& label() const { return label_; }
     int lowest() const { return lowest_; }
     int highest() const { return highest_; }
-    // The value the label shows at a wet-bulb position, unrounded; none for a dew point that
-    // does not exist there (the page shows "~").
-    std::optional<double> valueAt(int wetBulbPosition) const;
-    // The dry bulb as the range message names it: "25.5 °C".
+    // The value the label shows at a wet-bulb position, unrounded: a dew point in IP is the
+    // page's °C value in °F, in the extended format, as the label's text is written from it.
+    // None for a dew point that does not exist there (the page shows "~").
+    std::optional<long double> valueAt(int wetBulbPosition) const;
+    // The dry bulb as the range message names it: "25.5 °C", "77.9 °F".
     std::string dryBulbText(char separator) const;
-    // The page's temperature scale, whose unit a dew point is typed and shown in.
+    // The page's temperature scale in the calculator's units, whose unit a dew point is shown
+    // in and typed in by default.
     const ReadingScale& temperatureScale() const;
 
   private:
     enum class Page { Mixing, CoolingReturn, CoolingSupply, Heating };
 
+    // A temperature slider's position as the page's value in °C.
+    double temperatureAt(int position) const;
+
     const HumidityLabel& label_;
+    UnitSystem units_;
     Page page_;
     int dryBulbPosition_;
     int lowest_;
@@ -67,15 +74,18 @@ struct HumidityPlacement {
     std::string message;  // when there is one: what is wrong, and the range within reach
 };
 
-// The target as a number in the label's unit: "55", "55 %", "55,0 %" for a relative
-// humidity, "12.3" or "12.3 °C" for a dew point (the unit of the page's temperature scale);
-// none for text that is not such a number.
+// The target as a number in the label's unit, to the nearest extended value: "55", "55 %",
+// "55,0 %" for a relative humidity; for a dew point "12.3" in the unit of the page's
+// temperature scale, or with a temperature unit ("12.3 °C", "55 °F"), the other system's
+// degrees converted in the extended format as the pages convert. None for text that is not
+// such a number.
 std::optional<long double> readHumidityTarget(const HumidityStream& stream, std::string_view text,
                                               char separator);
 
 // The nearest position by bisection over the candidates, or the reason there is none: text
 // that is not a number, or a target more than 0.05 (half the label's last digit) beyond the
-// values within reach, which the message names ("At 25.5 °C: 3.1 to 100.0 %").
+// values within reach, which the message names in the label's units ("At 25.5 °C: 3.1 to
+// 100.0 %", "At 77.9 °F: −8.3 to 77.9 °F").
 HumidityPlacement placeHumidity(const HumidityStream& stream, std::string_view text,
                                 char separator);
 

@@ -1,8 +1,12 @@
 #include "modules/typed_reading.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
+
+#include "modules/calculator.h"
 
 namespace plenova {
 
@@ -11,20 +15,9 @@ namespace {
 constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::array<std::string_view, 3> kSpaces = {" ", "\u00A0", "\u202F"};
 
-// Fraction digits kept exactly; any further non-zero digit only nudges the value up. Every
-// position boundary (a half step) has at most five decimals in any unit, so ten digits and
-// that nudge decide every rounding and range question exactly.
-constexpr int kKeptDecimals = 10;
-// No slider reads a value with more whole digits than this (72000 m³/hr is the largest).
+// No slider reads a value with more whole digits than this in any unit it takes (20 m³/s is
+// 2542620 ft³/h, the largest); a longer number is out of range without further work.
 constexpr int kMaxWholeDigits = 7;
-
-unsigned long long powerOfTen(int exponent) {
-    unsigned long long power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power *= 10;
-    }
-    return power;
-}
 
 bool consume(std::string_view& text, std::string_view prefix) {
     if (text.substr(0, prefix.size()) != prefix) {
@@ -81,57 +74,134 @@ std::string readingUnitKey(std::string_view text) {
 
 namespace {
 
-bool isAnyOf(const std::string& key, std::initializer_list<std::string_view> units) {
-    for (std::string_view unit : units) {
-        if (key == unit) {
-            return true;
-        }
+using Unit = ReadingScale::Unit;
+
+// What a unit measures; a reading converts between units of the same quantity only.
+enum class Measure { Temperature, VolumeFlow, Length, OutdoorAirShare, ReturnAirShare };
+
+// A unit as a map to its quantity's SI unit: si = (factor x value + shift) / divisor. Every
+// factor is exact: °C = (°F - 32) / 1.8, 1 ft = 0.3048 m, 1 ft³ = 0.028316846592 m³.
+struct ToSi {
+    long long factor;
+    long long shift;
+    long long divisor;
+};
+
+constexpr ToSi kSame{1, 0, 1};
+constexpr ToSi kFromFahrenheit{5, -160, 9};
+constexpr ToSi kFromCubicMetresPerHour{1, 0, 3600};
+constexpr ToSi kFromCubicFeetPerMinute{28316846592, 0, 60'000'000'000'000};
+constexpr ToSi kFromCubicFeetPerHour{28316846592, 0, 3'600'000'000'000'000};
+constexpr ToSi kFromFeet{3048, 0, 10000};
+
+struct UnitSpelling {
+    std::string_view key;  // as readingUnitKey gives it
+    Measure measure;
+    ToSi toSi;
+};
+
+// Every unit a reading may carry, as typed; a value label's own spelling first.
+constexpr UnitSpelling kSpellings[] = {
+    {"\u00B0c", Measure::Temperature, kSame},
+    {"\u2103", Measure::Temperature, kSame},  // the one-character degree Celsius
+    {"c", Measure::Temperature, kSame},
+    {"\u00B0f", Measure::Temperature, kFromFahrenheit},
+    {"\u2109", Measure::Temperature, kFromFahrenheit},
+    {"f", Measure::Temperature, kFromFahrenheit},
+    {"m\u00B3/s", Measure::VolumeFlow, kSame},
+    {"m3/s", Measure::VolumeFlow, kSame},
+    {"m\u00B3/hr", Measure::VolumeFlow, kFromCubicMetresPerHour},
+    {"m3/hr", Measure::VolumeFlow, kFromCubicMetresPerHour},
+    {"m\u00B3/h", Measure::VolumeFlow, kFromCubicMetresPerHour},
+    {"m3/h", Measure::VolumeFlow, kFromCubicMetresPerHour},
+    {"cfm", Measure::VolumeFlow, kFromCubicFeetPerMinute},
+    {"ft\u00B3/min", Measure::VolumeFlow, kFromCubicFeetPerMinute},
+    {"ft3/min", Measure::VolumeFlow, kFromCubicFeetPerMinute},
+    {"ft\u00B3/h", Measure::VolumeFlow, kFromCubicFeetPerHour},
+    {"ft3/h", Measure::VolumeFlow, kFromCubicFeetPerHour},
+    {"ft\u00B3/hr", Measure::VolumeFlow, kFromCubicFeetPerHour},
+    {"ft3/hr", Measure::VolumeFlow, kFromCubicFeetPerHour},
+    {"m", Measure::Length, kSame},
+    {"ft", Measure::Length, kFromFeet},
+    {"feet", Measure::Length, kFromFeet},
+    {"%oa", Measure::OutdoorAirShare, kSame},
+    {"%", Measure::OutdoorAirShare, kSame},
+    {"%ra", Measure::ReturnAirShare, kSame},
+    {"%", Measure::ReturnAirShare, kSame},
+};
+
+struct ScaleUnit {
+    Measure measure;
+    ToSi toSi;
+};
+
+ScaleUnit scaleUnit(Unit unit) {
+    switch (unit) {
+        case Unit::Celsius:
+            return {Measure::Temperature, kSame};
+        case Unit::Fahrenheit:
+            return {Measure::Temperature, kFromFahrenheit};
+        case Unit::CubicMetresPerSecond:
+            return {Measure::VolumeFlow, kSame};
+        case Unit::CubicFeetPerMinute:
+            return {Measure::VolumeFlow, kFromCubicFeetPerMinute};
+        case Unit::Metres:
+            return {Measure::Length, kSame};
+        case Unit::Feet:
+            return {Measure::Length, kFromFeet};
+        case Unit::PercentOutdoorAir:
+            return {Measure::OutdoorAirShare, kSame};
+        case Unit::PercentReturnAir:
+            return {Measure::ReturnAirShare, kSame};
     }
-    return false;
+    throw std::logic_error("a reading scale of no known unit");
 }
 
-// The factor from the typed value to positions, as multiplier / divisor over the value's
-// kept digits. Returns false for a unit this scale does not read.
-bool unitFactor(const ReadingScale& scale, const std::string& key, unsigned long long& multiplier,
-                unsigned long long& divisor) {
-    multiplier = 1;
-    divisor = powerOfTen(kKeptDecimals - scale.decimals);  // value x 10^decimals
-    if (key.empty()) {
-        return true;
+Int128 greatestCommonDivisor(Int128 a, Int128 b) {
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    while (b != 0) {
+        const Int128 rest = a % b;
+        a = b;
+        b = rest;
     }
-    switch (scale.unit) {
-        case ReadingScale::Unit::Celsius:
-            return isAnyOf(key, {"\u00B0c"});
-        case ReadingScale::Unit::Metres:
-            return isAnyOf(key, {"m"});
-        case ReadingScale::Unit::PercentOutdoorAir:
-            return isAnyOf(key, {"%oa", "%"});
-        case ReadingScale::Unit::PercentReturnAir:
-            return isAnyOf(key, {"%ra", "%"});
-        case ReadingScale::Unit::CubicMetresPerSecond:
-            if (isAnyOf(key, {"m\u00B3/s", "m3/s"})) {
-                return true;
-            }
-            if (isAnyOf(key, {"m\u00B3/hr", "m3/hr", "m\u00B3/h", "m3/h"})) {
-                // A volume flow's position is m³/s x 10^4, so m³/hr / 3600 x 10^4 = x 25 / 9. Half
-                // the divisor is a multiple of the multiplier, as is every remainder: none lies
-                // within a nudge of a half.
-                multiplier = 25;
-                divisor = 9 * powerOfTen(kKeptDecimals);
-                return true;
-            }
-            return false;
-        case ReadingScale::Unit::Fahrenheit:
-            return isAnyOf(key, {"\u00B0f"});
-        case ReadingScale::Unit::CubicFeetPerMinute:
-            return isAnyOf(key, {"cfm"});
-        case ReadingScale::Unit::Feet:
-            return isAnyOf(key, {"ft"});
+    return a;
+}
+
+// a x 10^exponent, exactly.
+Int128 timesPowerOfTen(Int128 a, int exponent) {
+    for (int i = 0; i < exponent; ++i) {
+        a *= 10;
     }
-    return false;
+    return a;
 }
 
 }  // namespace
+
+std::optional<UnitConversion> unitConversion(Unit unit, const std::string& unitKey) {
+    const ScaleUnit to = scaleUnit(unit);
+    if (unitKey.empty()) {
+        return UnitConversion{1, 0, 1};
+    }
+    for (const UnitSpelling& spelling : kSpellings) {
+        if (spelling.key != unitKey || spelling.measure != to.measure) {
+            continue;
+        }
+        // (f_to x value + s_to) / d_to = (f x typed + s) / d, solved for value.
+        const ToSi& from = spelling.toSi;
+        UnitConversion c{
+            Int128{to.toSi.divisor} * from.factor,
+            Int128{to.toSi.divisor} * from.shift - Int128{to.toSi.shift} * from.divisor,
+            Int128{to.toSi.factor} * from.divisor};
+        const Int128 common =
+            greatestCommonDivisor(greatestCommonDivisor(c.factor, c.shift), c.divisor);
+        c.factor /= common;
+        c.shift /= common;
+        c.divisor /= common;
+        return c;
+    }
+    return std::nullopt;
+}
 
 const char* unitSuffix(ReadingScale::Unit unit) {
     switch (unit) {
@@ -155,16 +225,22 @@ const char* unitSuffix(ReadingScale::Unit unit) {
     return "";
 }
 
+std::optional<ReadingScale::Unit> temperatureUnit(const std::string& unitKey) {
+    // The unit in which the typed one reads as itself.
+    for (const Unit unit : {Unit::Celsius, Unit::Fahrenheit}) {
+        const std::optional<UnitConversion> c = unitConversion(unit, unitKey);
+        if (!unitKey.empty() && c && c->factor == 1 && c->shift == 0 && c->divisor == 1) {
+            return unit;
+        }
+    }
+    return std::nullopt;
+}
+
 bool readsUnit(const ReadingScale& scale, const std::string& unitKey) {
-    unsigned long long multiplier = 1;
-    unsigned long long divisor = 1;
-    return unitFactor(scale, unitKey, multiplier, divisor);
+    return unitConversion(scale.unit, unitKey).has_value();
 }
 
 namespace {
-
-// Where the exact position lies beyond its floor.
-enum class Fraction { Zero, BelowHalf, Half, AboveHalf };
 
 // A position as its value, with `decimals` places: (position - offset) / 10^decimals.
 std::string valueText(const ReadingScale& scale, int position, char separator,
@@ -197,91 +273,48 @@ TypedReading readTyped(const ReadingScale& scale, int min, int max, std::string_
     if (rest.empty()) {
         return {ReadingProblem::Empty};
     }
-    bool negative = false;
-    if (consume(rest, "-") || consume(rest, kMinusSign)) {
-        negative = true;
-    } else {
-        consume(rest, "+");
-    }
-
-    // The digits: whole part, then the kept decimals, then whether anything non-zero follows.
-    unsigned long long kept = 0;
-    int wholeDigits = 0;
-    int decimals = 0;
-    bool anyDigit = false;
-    bool inFraction = false;
-    bool nudge = false;
-    while (!rest.empty()) {
-        const char c = rest.front();
-        if (c >= '0' && c <= '9') {
-            anyDigit = true;
-            if (!inFraction) {
-                if (kept != 0 || c != '0') {
-                    ++wholeDigits;
-                }
-                if (wholeDigits > kMaxWholeDigits) {
-                    wholeDigits = kMaxWholeDigits + 1;  // out of range; keep reading the text
-                } else {
-                    kept = kept * 10 + static_cast<unsigned>(c - '0');
-                }
-            } else if (decimals < kKeptDecimals) {
-                kept = kept * 10 + static_cast<unsigned>(c - '0');
-                ++decimals;
-            } else if (c != '0') {
-                nudge = true;
-            }
-        } else if (!inFraction && (c == '.' || c == separator)) {
-            inFraction = true;
-        } else {
-            break;
-        }
-        rest.remove_prefix(1);
-    }
-    if (!anyDigit) {
+    const std::optional<TypedNumber> number = readTypedNumber(rest, separator);
+    if (!number) {
         return {ReadingProblem::NotANumber};
     }
-    unsigned long long multiplier = 1;
-    unsigned long long divisor = 1;
-    if (!unitFactor(scale, readingUnitKey(rest), multiplier, divisor)) {
+    const std::optional<UnitConversion> unit = unitConversion(scale.unit, readingUnitKey(rest));
+    if (!unit) {
         return {ReadingProblem::NotANumber};
     }
-    if (wholeDigits > kMaxWholeDigits) {
+    if (number->wholeDigits() > kMaxWholeDigits) {
         return {ReadingProblem::OutOfRange};
     }
-    for (; decimals < kKeptDecimals; ++decimals) {
-        kept *= 10;
-    }
 
-    // |value| in positions = kept x multiplier / divisor (+ a nudge), split into whole and part.
-    const unsigned long long scaled = kept * multiplier;
-    const auto whole = static_cast<long long>(scaled / divisor);
-    const unsigned long long remainder = scaled % divisor;
-    Fraction part = Fraction::Zero;
-    if (2 * remainder > divisor) {
-        part = Fraction::AboveHalf;
-    } else if (2 * remainder == divisor) {
-        part = nudge ? Fraction::AboveHalf : Fraction::Half;
-    } else if (remainder != 0 || nudge) {
-        part = Fraction::BelowHalf;
+    // The exact position is (factor x typed + shift) / divisor.
+    const Int128 factor = timesPowerOfTen(unit->factor, scale.decimals);
+    const Int128 shift =
+        timesPowerOfTen(unit->shift, scale.decimals) + unit->divisor * scale.offset;
+    const Int128 divisor = unit->divisor;
+    // The sign of (exact position - halves / 2).
+    const auto beyond = [&](long long halves) {
+        return exactSign(*number, 2 * factor, 2 * shift - divisor * halves);
+    };
+    if (beyond(2LL * min) < 0 || beyond(2LL * max) > 0) {
+        return {ReadingProblem::OutOfRange};
     }
-
-    // The signed position: its floor and where it lies above the floor.
-    long long floor = scale.offset + whole;
-    if (negative) {
-        floor = scale.offset - whole;
-        if (part != Fraction::Zero) {
-            floor -= 1;
-            part = part == Fraction::BelowHalf   ? Fraction::AboveHalf
-                   : part == Fraction::AboveHalf ? Fraction::BelowHalf
-                                                 : Fraction::Half;
+    // From a close guess to the position within half a step, a half to the even neighbour.
+    const long double guess = (static_cast<long double>(factor) * nearestExtended(*number) +
+                               static_cast<long double>(shift)) /
+                              static_cast<long double>(divisor);
+    long long position =
+        std::isfinite(guess) ? std::llround(std::clamp<long double>(guess, min, max)) : min;
+    while (position < max && beyond(2 * position + 1) > 0) {
+        ++position;
+    }
+    while (position > min && beyond(2 * position - 1) < 0) {
+        --position;
+    }
+    if (position % 2 != 0) {
+        if (beyond(2 * position + 1) == 0) {
+            ++position;
+        } else if (beyond(2 * position - 1) == 0) {
+            --position;
         }
-    }
-    if (floor < min || floor > max || (floor == max && part != Fraction::Zero)) {
-        return {ReadingProblem::OutOfRange};
-    }
-    long long position = floor;
-    if (part == Fraction::AboveHalf || (part == Fraction::Half && floor % 2 != 0)) {
-        position = floor + 1;
     }
     return {ReadingProblem::None, static_cast<int>(position)};
 }
@@ -294,17 +327,49 @@ const ReadingScale& readingScale(const Slider& slider) {
     return entry->scale;
 }
 
+namespace {
+
+// The slider's scale in `units`, checked against the grid the slider is on.
+const ReadingScale& scaleOnGrid(const Slider& slider, UnitSystem units) {
+    const SliderReading* entry = sliderReading(slider.name());
+    if (entry == nullptr) {
+        throw std::logic_error("no reading scale for the slider " + slider.name());
+    }
+    const SliderGrid grid = sliderGrid(slider, units);
+    if (grid.min != slider.min() || grid.max != slider.max()) {
+        throw std::logic_error("the slider " + slider.name() +
+                               " is not on the grid of these units");
+    }
+    return scaleIn(*entry, units);
+}
+
+}  // namespace
+
+TypedReading readTyped(const Slider& slider, UnitSystem units, std::string_view text,
+                       char separator) {
+    return readTyped(scaleOnGrid(slider, units), slider.min(), slider.max(), text, separator);
+}
+
+std::string readingText(const Slider& slider, UnitSystem units, char separator) {
+    return readingText(scaleOnGrid(slider, units), slider.position(), separator);
+}
+
+std::string problemText(const Slider& slider, UnitSystem units, ReadingProblem problem,
+                        char separator) {
+    return problemText(
+        problem, rangeText(scaleOnGrid(slider, units), slider.min(), slider.max(), separator));
+}
+
 TypedReading readTyped(const Slider& slider, std::string_view text, char separator) {
-    return readTyped(readingScale(slider), slider.min(), slider.max(), text, separator);
+    return readTyped(slider, UnitSystem::SI, text, separator);
 }
 
 std::string readingText(const Slider& slider, char separator) {
-    return readingText(readingScale(slider), slider.position(), separator);
+    return readingText(slider, UnitSystem::SI, separator);
 }
 
 std::string problemText(const Slider& slider, ReadingProblem problem, char separator) {
-    return problemText(problem,
-                       rangeText(readingScale(slider), slider.min(), slider.max(), separator));
+    return problemText(slider, UnitSystem::SI, problem, separator);
 }
 
 std::string readingText(const ReadingScale& scale, int position, char separator) {

@@ -176,10 +176,11 @@ int main(int argc, char** argv) {
                 if (slider == nullptr) {
                     return fail("unknown slider '" + args[0] + "'");
                 }
-                const auto reading = plenova::readTyped(*slider, typed, separator);
+                const plenova::UnitSystem units = calculator.units();
+                const auto reading = plenova::readTyped(*slider, units, typed, separator);
                 if (reading.problem != plenova::ReadingProblem::None) {
-                    return fail(args[0] + ": " +
-                                plenova::problemText(*slider, reading.problem, separator));
+                    return fail(args[0] + ": " + plenova::problemText(*slider, units,
+                                                                      reading.problem, separator));
                 }
                 slider->setPosition(reading.position);
             } else if (command == "click") {

@@ -30,6 +30,32 @@ TEST(TypedHumidityDriver, EachLabelMovesItsStreamsWetBulb) {
     EXPECT_EQ(dumped.at("SAdbScrollBar"), "127");
 }
 
+// In IP: a dew point in °F by default or in °C converted, an RH as in SI; positions and the
+// message from the working's IP rows.
+TEST(TypedHumidityDriver, InIpDewPointsAreInFahrenheit) {
+    const auto run = runDriver(
+        "type RArhLabel 45 %\n"
+        "type SAdpLabel 8 \u00B0C\n"
+        "type LabelHeatRAdp 46.4\n"
+        "dump\n",
+        "--units ip");
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const auto dumped = run.dumped();
+    EXPECT_EQ(dumped.at("RAwbScrollBar"), "636");
+    EXPECT_EQ(dumped.at("SAwbScrollBar"), "504");
+    EXPECT_EQ(dumped.at("ScrollBarHeatReturnAirWetBulb"), "503");
+    EXPECT_EQ(dumped.at("RAdbScrollBar"), "779");  // nothing else moved
+}
+
+TEST(TypedHumidityDriver, InIpTheReachIsNamedInFahrenheit) {
+    const auto run = runDriver("type RAdpLabel 30 \u00B0C\n", "--units ip");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("line 1: RAdpLabel: Out of range: At 77.9 \u00B0F: 28.6 to 77.9 "
+                           "\u00B0F"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST(TypedHumidityDriver, TakesTheRegionalComma) {
     const auto run = runDriver("type LabelMARArh 45,0 %\ndump\n", "--decimal-separator ,");
     ASSERT_EQ(run.exitStatus, 0) << run.err;

@@ -3,7 +3,8 @@
 // evaluation, and the expected position for a target is the one a walk over all of them
 // finds (the nearest value, an exact tie the lower position). Targets: every value exactly,
 // every midpoint between neighbours (exact ties), points just off them, and values beyond
-// both ends. After the move the label must show the value the search counted on.
+// both ends. After the move the label must show the value the search counted on. The same on
+// the IP grid, where a dew point is the page's value in °F.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -38,7 +39,7 @@ struct Candidate {
 std::vector<Candidate> candidates(const HumidityStream& stream) {
     std::vector<Candidate> all;
     for (int p = stream.lowest(); p <= stream.highest(); ++p) {
-        if (const std::optional<double> v = stream.valueAt(p)) {
+        if (const std::optional<long double> v = stream.valueAt(p)) {
             all.push_back({p, *v});
         }
     }
@@ -72,6 +73,7 @@ int nearest(const std::vector<Candidate>& all, long double target) {
 struct Setting {
     const char* name;
     std::vector<std::pair<const char*, int>> positions;  // set in this order
+    UnitSystem units = UnitSystem::SI;  // the grid the positions are on
 };
 
 void PrintTo(const Setting& s, std::ostream* os) {
@@ -88,6 +90,7 @@ class TypedHumiditySweep : public ::testing::TestWithParam<Setting> {
 TEST_P(TypedHumiditySweep, NearestPositionAsTheBruteForceFindsIt) {
     Calculator calc;
     calc.FormCreate();
+    calc.switchUnits(GetParam().units);
     for (const auto& [slider, position] : GetParam().positions) {
         calc.findSlider(slider)->setPosition(position);
     }
@@ -135,6 +138,7 @@ TEST_P(TypedHumiditySweep, NearestPositionAsTheBruteForceFindsIt) {
     for (const HumidityLabel& label : humidityLabels()) {
         Calculator fresh;
         fresh.FormCreate();
+        fresh.switchUnits(GetParam().units);
         for (const auto& [slider, position] : GetParam().positions) {
             fresh.findSlider(slider)->setPosition(position);
         }
@@ -149,7 +153,8 @@ TEST_P(TypedHumiditySweep, NearestPositionAsTheBruteForceFindsIt) {
         ASSERT_EQ(reading.problem, ReadingProblem::None);
         fresh.findSlider(reading.slider)->setPosition(reading.position);
         EXPECT_EQ(fresh.findSlider(label.wetBulbSlider)->position(), nearest(all, middle.value));
-        const char* unit = label.quantity == HumidityQuantity::RelativeHumidity ? " %" : " \u00B0C";
+        const char* degrees = GetParam().units == UnitSystem::IP ? " \u00B0F" : " \u00B0C";
+        const char* unit = label.quantity == HumidityQuantity::RelativeHumidity ? " %" : degrees;
         EXPECT_EQ(fresh.findLabel(label.label)->text(), fixed(middle.value, 1) + unit)
             << label.label;
     }
@@ -192,6 +197,51 @@ INSTANTIATE_TEST_SUITE_P(Pages, TypedHumiditySweep,
                                                     {"RAdbScrollBar", 0},
                                                     {"ScrollBarHeatReturnAirWetBulb", 100},
                                                     {"ScrollBarHeatReturnAirDryBulb", 100}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same on the IP grid: tenths of °F, feet. Cold at 3281 ft (1000 m), hot at the top of
+// every range and 6561 ft, the supply air under a low return-air wet bulb, and dew points on
+// both sides of 0 °F and 32 °F at 4921 ft.
+constexpr UnitSystem kIp = UnitSystem::IP;
+INSTANTIATE_TEST_SUITE_P(IpPages, TypedHumiditySweep,
+                         ::testing::Values(Setting{"IpStart", {}, kIp},
+                                           Setting{"IpCold3281ft",
+                                                   {{"mAltScrollBar", 3281},
+                                                    {"ScrollBarMARAdb", 320},
+                                                    {"ScrollBarMAOAdb", 140},
+                                                    {"RAdbScrollBar", 360},
+                                                    {"SAwbScrollBar", 320},
+                                                    {"ScrollBarHeatReturnAirWetBulb", 140},
+                                                    {"ScrollBarHeatReturnAirDryBulb", 460}},
+                                                   kIp},
+                                           Setting{"IpHot6561ft",
+                                                   {{"ScrollBarHeatMetersAltitude", 6561},
+                                                    {"ScrollBarMARAdb", 1220},
+                                                    {"ScrollBarMAOAdb", 1220},
+                                                    {"SAwbScrollBar", 320},
+                                                    {"RAdbScrollBar", 1220},
+                                                    {"RAwbScrollBar", 1220},
+                                                    {"SAdbScrollBar", 1076},
+                                                    {"ScrollBarHeatReturnAirDryBulb", 1220}},
+                                                   kIp},
+                                           Setting{"IpSupplyUnderLowReturnWetBulb",
+                                                   {{"ScrollBarMAmAltitude", 1640},
+                                                    {"RAdbScrollBar", 1040},
+                                                    {"SAwbScrollBar", 410},
+                                                    {"RAwbScrollBar", 590},
+                                                    {"SAdbScrollBar", 950},
+                                                    {"ScrollBarMARAdb", 1040},
+                                                    {"ScrollBarMARAwb", 500},
+                                                    {"ScrollBarHeatReturnAirDryBulb", 950}},
+                                                   kIp},
+                                           Setting{"IpAroundZeroFahrenheit",
+                                                   {{"mAltScrollBar", 4921},
+                                                    {"ScrollBarMARAdb", 200},
+                                                    {"ScrollBarMAOAdb", 330},
+                                                    {"RAdbScrollBar", 330},
+                                                    {"ScrollBarHeatReturnAirWetBulb", 140},
+                                                    {"ScrollBarHeatReturnAirDryBulb", 330}},
+                                                   kIp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

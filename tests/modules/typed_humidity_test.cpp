@@ -1,8 +1,9 @@
 // A relative humidity or a dew point typed on a stream's label, at the start positions: both
 // ends of the reach, within and beyond half a last digit of them, an exact tie (a target
 // midway between two neighbouring values takes the lower position), an ordinary value, a
-// regional comma and text that is not a number. Every expected position and message comes
-// from tests/working/typed_humidity_figures.py (exact fractions over every allowed position).
+// regional comma and text that is not a number. The same in IP, where a dew point is in °F
+// and one typed in °C is converted. Every expected position and message comes from
+// tests/working/typed_humidity_figures.py (exact fractions over every allowed position).
 // Then the return-air share, whose positions are worked out by hand, and what a refused
 // reading leaves: nothing moved.
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ struct Row {
     const char* text;
     char separator;
     std::variant<int, const char*> expected;  // the wet-bulb position, or the message
+    UnitSystem units = UnitSystem::SI;        // in IP, after a switch from the start
 };
 
 void PrintTo(const Row& row, std::ostream* os) {
@@ -41,6 +43,7 @@ TEST_P(TypedHumidityTable, PlacesTheWetBulbOrRefuses) {
     Calculator calc;
     calc.setDecimalSeparator(row.separator);
     calc.FormCreate();
+    calc.switchUnits(row.units);
     const LabelReading reading = readTypedLabel(calc, row.label, row.text, row.separator);
     if (const int* position = std::get_if<int>(&row.expected)) {
         ASSERT_EQ(reading.problem, ReadingProblem::None) << reading.message;
@@ -59,6 +62,15 @@ const Row kRows[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(StartPositions, TypedHumidityTable, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// clang-format off
+const Row kIpRows[] = {
+#include "typed_humidity_ip_rows.inc"
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(IpStartPositions, TypedHumidityTable, ::testing::ValuesIn(kIpRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The return-air share: 100 less the share slider's position, a half to the even share.

@@ -198,8 +198,9 @@ class TypedEntryTest : public ProgramTest {
         QTest::newRow("empty") << "ScrollBarMAVol"
                                << ""
                                << "Type a reading: 0.0001 to 20.0000 m\u00B3/s";
+        // Feet are read on an altitude (converted to metres); yards are no unit of the program.
         QTest::newRow("wrong unit") << "mAltScrollBar"
-                                    << "300 ft"
+                                    << "300 yd"
                                     << "Not a reading: 0 to 2000 m";
     }
     void badReadingChangesNothing() {
@@ -261,6 +262,32 @@ class TypedEntryTest : public ProgramTest {
         QCOMPARE(program->calc.cooling.RAdbScrollBar.position(), 300);  // was 255
         QCOMPARE(screenText("RAdbLabel"), QStringLiteral("30 \u00B0C"));
         QCOMPARE(sliderBar(*program, "RAdbScrollBar")->value(), 300);
+    }
+
+    // In IP the editor starts from the label's IP text, reads a number without a unit in the
+    // slider's IP unit and one in °C converted (25 °C is 77.0 °F), and names the range in the
+    // IP units; a bad reading stays in the editor.
+    void readingsInIpUnits() {
+        program->calc.switchUnits(UnitSystem::IP);
+        ReadingEditor* editor = open(QStringLiteral("ScrollBarMARAdb"), Opening::F2);
+        QCOMPARE(editor->text(), QStringLiteral("77.9 \u00B0F"));
+        type(editor, QStringLiteral("25 \u00B0C"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(program->calc.mixing.ScrollBarMARAdb.position(), 770);
+        QCOMPARE(screenText("LabelMARAdb"), QStringLiteral("77 \u00B0F"));
+
+        editor = open(QStringLiteral("RAvolScrollBar"), Opening::DoubleClick);
+        QCOMPARE(editor->text(), QStringLiteral("389 cfm"));  // 0.1837 m³/s
+        type(editor, QStringLiteral("42378"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->message(), QStringLiteral("Out of range: 0 to 42377 cfm"));
+        type(editor, QStringLiteral("400"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(program->calc.cooling.RAvolScrollBar.position(), 400);
+        QCOMPARE(screenText("RAvolLabel"), QStringLiteral("400 cfm"));
     }
 
     // Under a regional comma the editor starts with one and takes either separator.

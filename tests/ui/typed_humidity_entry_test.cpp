@@ -196,6 +196,35 @@ class TypedHumidityEntryTest : public ProgramTest {
         QTest::keyClick(editor, Qt::Key_Escape);
     }
 
+    // In IP a dew point is typed in °F or in °C, and the reach is named in °F: positions and
+    // the message from tests/working/typed_humidity_figures.py --units ip. The labels then
+    // read what a calculator of the test's own reads in IP with the slider there.
+    void dewPointInIp() {
+        program->calc.switchUnits(UnitSystem::IP);
+        QTest::mouseDClick(find<ValueLabel>(QStringLiteral("LabelMARAdp")), Qt::LeftButton);
+        ReadingEditor* editor = editorOf("LabelMARAdp");
+        QVERIFY(editor != nullptr && editor->isVisible());
+        QCOMPARE(editor->text(), screenText("LabelMARAdp"));
+        QVERIFY(editor->text().endsWith(QStringLiteral(" \u00B0F")));
+        typeOver(editor, QStringLiteral("30 \u00B0C"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->message(),
+                 QStringLiteral("Out of range: At 77.9 \u00B0F: \u221275.2 to 77.9 \u00B0F"));
+        typeOver(editor, QStringLiteral("8 \u00B0C"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(program->calc.mixing.ScrollBarMARAwb.position(), 598);
+
+        Calculator reference;
+        reference.FormCreate();
+        reference.switchUnits(UnitSystem::IP);
+        reference.mixing.ScrollBarMARAwb.setPosition(598);
+        for (const char* label : {"LabelMARAwb", "LabelMARAdp", "LabelMARArh", "LabelMAMAdb"}) {
+            QCOMPARE(screenText(label), QString::fromStdString(reference.findLabel(label)->text()));
+        }
+    }
+
     // The return-air share takes a typed share as the outdoor-air share does.
     void returnAirShare() {
         program->Plenova.pageControl()->setCurrentIndex(0);

@@ -73,7 +73,7 @@ ReadingEditor::ReadingEditor(ValueLabel& label, Calculator& calc, QWidget* messa
 QString ReadingEditor::startText() const {
     const char separator = view_.decimalSeparator();
     if (slider_ != nullptr) {
-        return QString::fromStdString(readingText(slider_->model(), separator));
+        return QString::fromStdString(readingText(slider_->model(), view_.units(), separator));
     }
     return QString::fromStdString(
         labelReadingText(view_, label_.objectName().toStdString(), separator));
@@ -84,12 +84,13 @@ ReadingEditor::Reading ReadingEditor::read() const {
     const std::string typed = text().toStdString();
     Reading reading;
     if (slider_ != nullptr) {
-        const TypedReading result = readTyped(slider_->model(), typed, separator);
+        const UnitSystem units = view_.units();
+        const TypedReading result = readTyped(slider_->model(), units, typed, separator);
         reading.slider = &slider_->model();
         reading.position = result.position;
         if (result.problem != ReadingProblem::None) {
-            reading.problem =
-                QString::fromStdString(problemText(slider_->model(), result.problem, separator));
+            reading.problem = QString::fromStdString(
+                problemText(slider_->model(), units, result.problem, separator));
         }
         return reading;
     }
