@@ -88,6 +88,18 @@ void Calculator::switchUnits(UnitSystem units) {
     if (units == this->units()) {
         return;
     }
+    moveToGrid(units);
+    FormCreate();
+}
+
+void Calculator::FormCreate(UnitSystem units) {
+    if (units != this->units()) {
+        moveToGrid(units);
+    }
+    FormCreate();
+}
+
+void Calculator::moveToGrid(UnitSystem units) {
     const UnitSystem from = this->units();
     std::map<std::string, SwitchedFrom> switched;
     for (Slider* slider : sliders()) {
@@ -110,7 +122,6 @@ void Calculator::switchUnits(UnitSystem units) {
     lastSwitchFrom_ = from;
     lastSwitch_ = std::move(switched);
     setModuleUnits(units);
-    FormCreate();
 }
 
 void Calculator::useUnits(UnitSystem units) {

@@ -32,6 +32,9 @@ class Calculator {
     // The start-up computation, each once and in this order: MixedAirCalc, RAcalcs, SAcalcs,
     // VolumeCalc, HeatRAcalcs, QRGenerate.
     void FormCreate();
+    // The start-up in a unit system: in IP the design positions go to the nearest positions
+    // of the IP grids first, as a switch puts them, and everything is computed once.
+    void FormCreate(UnitSystem units);
     // The same computation for positions put in place without their handlers (an opened
     // readings file), with the reheat figures from the cooling duties they rested on.
     void FormCreate(const CoolingDuties& reheatDuties);
@@ -77,6 +80,8 @@ class Calculator {
 
   private:
     void setModuleUnits(UnitSystem units);
+    // A switch's moves, without the computation.
+    void moveToGrid(UnitSystem units);
     void recalculationStarts(const char* recalculation) const;
     void startUp(const CoolingDuties* reheatDuties);  // the reheat duties, or the present ones
 

@@ -142,8 +142,7 @@ Readings captureReadings(Calculator& calc) {
 
 Readings startReadings(UnitSystem units) {
     Calculator fresh;
-    fresh.FormCreate();
-    fresh.switchUnits(units);
+    fresh.FormCreate(units);
     return captureReadings(fresh);
 }
 

@@ -111,9 +111,8 @@ int main(int argc, char** argv) {
     plenova::setArithmeticEnvironment();
     Calculator calculator;
     calculator.setDecimalSeparator(separator);
-    calculator.FormCreate();
-    // The program starts in SI and then switches, as the window does for a US region.
-    calculator.switchUnits(units);
+    // In IP the design positions go on the IP grids, as the window does for a US region.
+    calculator.FormCreate(units);
     plenova::ReadingsHistory history(calculator);
 
     std::string line;

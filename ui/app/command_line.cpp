@@ -178,8 +178,7 @@ int runExports(const CommandLine& commandLine) {
     Calculator calc;
     calc.setDecimalSeparator(echoDecimalSeparator(QLocale::system()));
     try {
-        calc.FormCreate();
-        calc.switchUnits(startUnits(commandLine));
+        calc.FormCreate(startUnits(commandLine));
         if (!commandLine.readings.isEmpty()) {
             if (const FileOutcome opened = openReadingsFile(commandLine.readings, calc);
                 !opened.ok) {

@@ -318,10 +318,7 @@ bool TPlenova::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TPlenova::FormCreate(UnitSystem units) {
-    runHandler(this, [this, units] {
-        calc_.FormCreate();
-        calc_.switchUnits(units);
-    });
+    runHandler(this, [this, units] { calc_.FormCreate(units); });
     showUnits();
     history_->start();
 }
