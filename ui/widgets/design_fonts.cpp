@@ -16,16 +16,14 @@ QFont designFont(const QString& family, Weight weight) {
     return font;
 }
 
-// Each asks the font database a question that costs about a million instructions; the answer
-// does not change while the program runs.
+// Resolved once: the answer does not change while the program runs. The installed families
+// are read once; QFontDatabase::hasFamily resolves aliases through fontconfig at about a
+// million instructions a question.
 QFont resolveMsSansSerif8() {
-    // fontconfig would substitute a wide sans serif for a missing family; Arial is closer.
-    for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif"}) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
-            return designFont(QString::fromLatin1(family), Weight::Regular);
-        }
-    }
-    return arial8();
+    const QString family = firstInstalledFamily(
+        QFontDatabase::families(),
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+    return family.isEmpty() ? arial8() : designFont(family, Weight::Regular);
 }
 
 }  // namespace
@@ -35,6 +33,19 @@ QFont arial8(Weight weight) {
     static const QFont regular = designFont(QStringLiteral("Arial"), Weight::Regular);
     static const QFont bold = designFont(QStringLiteral("Arial"), Weight::Bold);
     return weight == Weight::Bold ? bold : regular;
+}
+
+QString firstInstalledFamily(const QStringList& installed, const QStringList& wanted) {
+    for (const QString& name : wanted) {
+        const QString ofAFoundry = name + QStringLiteral(" [");
+        for (const QString& listed : installed) {
+            if (listed.compare(name, Qt::CaseInsensitive) == 0 ||
+                listed.startsWith(ofAFoundry, Qt::CaseInsensitive)) {
+                return name;
+            }
+        }
+    }
+    return {};
 }
 
 QFont msSansSerif8() {

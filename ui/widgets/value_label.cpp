@@ -18,7 +18,10 @@ ValueLabel::ValueLabel(Label& model, const QFont& font, QWidget* parent)
     setFont(font);
     setTextFormat(Qt::PlainText);
     showText(model.text());
-    model_.setView([this](const std::string& text) { showText(text); });
+    model_.setView([this](const std::string& text) {
+        computed_ = true;
+        showText(text);
+    });
 }
 
 ValueLabel::~ValueLabel() {
@@ -27,8 +30,8 @@ ValueLabel::~ValueLabel() {
 
 bool ValueLabel::event(QEvent* event) {
     const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::Polish) {
-        adjustSize();
+    if (event->type() == QEvent::Polish && computed_) {
+        settle();
     }
     return handled;
 }
@@ -71,22 +74,25 @@ void ValueLabel::setRoom(int pixels) {
 }
 
 void ValueLabel::showText(const std::string& text) {
-    const QString shown = QString::fromStdString(text);
+    setText(QString::fromStdString(text));
+    if (computed_ && testAttribute(Qt::WA_WState_Polished)) {
+        settle();
+    }
+}
+
+void ValueLabel::settle() {
     QFont font = designFont_;
     if (room_ > 0) {
         while (font.pixelSize() > kSmallestPixelSize &&
-               QFontMetrics(font).horizontalAdvance(shown) > room_) {
+               QFontMetrics(font).horizontalAdvance(text()) > room_) {
             font.setPixelSize(font.pixelSize() - 1);
         }
     }
     if (font != this->font()) {
         setFont(font);
     }
-    setText(shown);
     // Outside a layout a label keeps its old size; the top-left corner stays where it is.
-    if (testAttribute(Qt::WA_WState_Polished)) {
-        adjustSize();
-    }
+    adjustSize();
 }
 
 }  // namespace plenova

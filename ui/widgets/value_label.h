@@ -1,9 +1,11 @@
 // The label that shows a model Label's text on a page. It sizes itself to its text with its
-// left edge fixed, as every value label of the calculation pages does: first when the window
-// is polished before it shows (so the start-up computation's texts are laid out once, not
-// the design texts before them), then at every change of text. A text wider than the room
-// before the next thing on its line is drawn in a smaller size of the same font, never cut
-// short.
+// left edge fixed, as every value label of the calculation pages does: first once it is both
+// polished and showing a computed text, then at every change of text. So only the start-up
+// computation's texts are laid out, not the design texts before them, although the first page
+// is polished when it joins the tab control, before that computation. (A label shown before
+// any computation is sized to its design text by Qt, as any child never resized is.) A text
+// wider than the room before the next thing on its line is drawn in a smaller size of the same
+// font, never cut short.
 #pragma once
 
 #include <QLabel>
@@ -40,10 +42,13 @@ class ValueLabel : public QLabel {
 
   private:
     void showText(const std::string& text);
+    // Chooses the font size the text fits its room in and sizes the label to the text.
+    void settle();
 
     Label& model_;
     QFont designFont_;
     int room_ = 0;
+    bool computed_ = false;  // the model has given a text since the label was made
 };
 
 }  // namespace plenova
