@@ -4,7 +4,7 @@
 // own: default style, no icon. It does what the program cannot avoid and nothing more: its
 // labels are in the fonts the program must load (Arial 8 pt, regular and bold), and each is
 // sized to its text when Qt polishes it on show, as any window that places its labels by hand
-// must do; a label on a page never shown is never sized. It reports its first paint through the
+// must do (Qt polishes the hidden pages then too). It reports its first paint through the
 // program's own start-up probe (PLENOVA_STARTUP_PROBE), so both are timed by the same code.
 #include <QApplication>
 #include <QEvent>
