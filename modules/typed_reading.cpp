@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "modules/calculator.h"
+#include "modules/suffixes.h"
 
 namespace plenova {
 
@@ -206,21 +207,21 @@ std::optional<UnitConversion> unitConversion(Unit unit, const std::string& unitK
 const char* unitSuffix(ReadingScale::Unit unit) {
     switch (unit) {
         case ReadingScale::Unit::Celsius:
-            return " \u00B0C";
+            return suffix::kCelsius;
         case ReadingScale::Unit::CubicMetresPerSecond:
-            return " m\u00B3/s";
+            return suffix::kM3PerS;
         case ReadingScale::Unit::Metres:
-            return " m";
+            return suffix::kMetres;
         case ReadingScale::Unit::PercentOutdoorAir:
-            return "% OA";
+            return suffix::kPercentOA;
         case ReadingScale::Unit::PercentReturnAir:
-            return "% RA";
+            return suffix::kPercentRA;
         case ReadingScale::Unit::Fahrenheit:
-            return " \u00B0F";
+            return suffix::kFahrenheit;
         case ReadingScale::Unit::CubicFeetPerMinute:
-            return " cfm";
+            return suffix::kCfm;
         case ReadingScale::Unit::Feet:
-            return " ft";
+            return suffix::kFeet;
     }
     return "";
 }
