@@ -1,9 +1,6 @@
 #include "ui/chart/chart_output.h"
 
 #include <QBuffer>
-#include <QDate>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -14,6 +11,7 @@
 #include <stdexcept>
 
 #include "files/whole_file_write.h"
+#include "ui/chart/chart_heading.h"
 #include "ui/chart/chart_picture.h"
 #include "ui/print/cups_job.h"
 
@@ -34,59 +32,7 @@ std::runtime_error saveFailure(const QString& path, const QString& reason) {
                                   .toStdString());
 }
 
-// The heading's band above the picture, and its texts' sizes at most and at least.
-constexpr double kHeadingHeight = 30;
-constexpr double kHeadingMargin = 16;
-constexpr int kHeadingPixels = 14;
-constexpr int kSmallestHeadingPixels = 8;
-
-QFont headingFont(int pixels, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-// The report's title on the left, as large as fits beside the date; the date on the right.
-void paintHeading(QPainter& painter, const QSizeF& page, const ChartHeading& heading,
-                  std::vector<DrawnText>* texts) {
-    painter.save();
-    painter.setPen(QColor(0x22, 0x22, 0x22));
-    const QRectF band(kHeadingMargin, 0, page.width() - 2 * kHeadingMargin, kHeadingHeight);
-    const QFont dateFont = headingFont(12, false);
-    const QFontMetricsF dateMetrics(dateFont);
-    const QRectF dateBox(band.right() - dateMetrics.horizontalAdvance(heading.date) - 2,
-                         band.top() + 8, dateMetrics.horizontalAdvance(heading.date) + 2,
-                         dateMetrics.height());
-    painter.setFont(dateFont);
-    painter.drawText(dateBox, Qt::AlignCenter, heading.date);
-    const double room = dateBox.left() - band.left() - kHeadingMargin;
-    int pixels = kHeadingPixels;
-    QString title = heading.title;
-    while (pixels > kSmallestHeadingPixels &&
-           QFontMetricsF(headingFont(pixels, true)).horizontalAdvance(title) + 2 > room) {
-        --pixels;
-    }
-    const QFont titleFont = headingFont(pixels, true);
-    const QFontMetricsF titleMetrics(titleFont);
-    title = titleMetrics.elidedText(title, Qt::ElideRight, room - 2);
-    const QRectF titleBox(band.left(),
-                          band.top() + 8 + (dateMetrics.height() - titleMetrics.height()) / 2,
-                          titleMetrics.horizontalAdvance(title) + 2, titleMetrics.height());
-    painter.setFont(titleFont);
-    painter.drawText(titleBox, Qt::AlignCenter, title);
-    if (texts != nullptr) {
-        texts->push_back({heading.date, painter.transform().mapRect(dateBox), false});
-        texts->push_back({title, painter.transform().mapRect(titleBox), false});
-    }
-    painter.restore();
-}
-
 }  // namespace
-
-ChartHeading todaysHeading(const QString& pageTitle) {
-    return {pageTitle, QDate::currentDate().toString(Qt::ISODate)};
-}
 
 QPageLayout chartPageLayout() {
     const double m = kPdfMargin;
@@ -95,7 +41,7 @@ QPageLayout chartPageLayout() {
 }
 
 QRectF chartPictureArea(const QSizeF& page, bool withHeading) {
-    const double top = withHeading ? kHeadingHeight : 0;
+    const double top = withHeading ? kChartHeadingHeight : 0;
     return QRectF(0, top, page.width(), page.height() - top);
 }
 
@@ -103,7 +49,7 @@ void paintChartPage(const ChartPicture& picture, QPainter& painter, const QSizeF
                     const ChartHeading* heading, std::vector<DrawnText>* texts) {
     painter.fillRect(QRectF(QPointF(), page), Qt::white);
     if (heading != nullptr) {
-        paintHeading(painter, page, *heading, texts);
+        paintChartHeading(painter, page, *heading, texts);
     }
     picture.paint(painter, chartPictureArea(page, heading != nullptr), nullptr, texts);
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+#include "ui/chart/chart_heading.h"
+
 class QPageLayout;
 class QPainter;
 
@@ -18,15 +20,6 @@ class ChartPicture;
 struct DrawnText;
 
 enum class ChartFileFormat { Png, Svg, Pdf };
-
-// What stands above an exported chart.
-struct ChartHeading {
-    QString title;  // the report's page title
-    QString date;   // the day it was written, as 2026-12-12
-};
-
-// The heading for the report's page title, dated today.
-ChartHeading todaysHeading(const QString& pageTitle);
 
 // The format a path's suffix names (.png, .svg, .pdf, any case); false for anything else.
 bool chartFileFormat(const QString& path, ChartFileFormat& format);

@@ -1,5 +1,8 @@
 // The chart as a picture: the one renderer behind the window, the PNG, SVG and PDF files and
 // the printer. Drawn in units of a 96-dpi pixel; a file or printer scales the painter first.
+// It is drawn in layers, each in a file of its own: the grid (chart_grid_layer), the grid
+// lines' values (chart_grid_labels), the processes with their tags (chart_process_layer) and
+// the legend (chart_legend_layer).
 // The grid (title block, axes, lines and the key) depends only on the pressure and the range,
 // so a window keeps it in a ChartGrid and redraws only the texts on the plot, the processes
 // and the legend. Every text on the plot takes the first free place offered for it
@@ -8,37 +11,19 @@
 // on clipping for that.
 #pragma once
 
-#include <QColor>
 #include <QImage>
-#include <QLineF>
 #include <QPointF>
 #include <QRectF>
-#include <QString>
 #include <vector>
 
 #include "chart/chart_lines.h"
 #include "chart/chart_scene.h"
+#include "ui/chart/chart_grid_labels.h"
+#include "ui/chart/chart_text_writer.h"
 
 class QPainter;
 
 namespace plenova {
-
-// A text as it was drawn: its box in the painter's device coordinates (from the painter's
-// font metrics), and whether it belongs inside the plot.
-struct DrawnText {
-    QString text;
-    QRectF box;
-    bool inPlot = false;
-};
-
-// The value of one grid line with the places it may take, best first; `stems` holds, for each
-// place, the short line that leads from the grid line to the value (empty where none).
-struct GridLabel {
-    QString text;
-    QColor ink;
-    std::vector<QRectF> places;
-    std::vector<QLineF> stems;
-};
 
 // The grid drawn once for a size, unit system, pressure and range, and drawn again only when
 // one changes.

@@ -15,7 +15,6 @@
 #include "ui/chart/chart_output.h"
 #include "ui/chart/chart_view.h"
 #include "ui/print/cups_job.h"
-#include "ui/report/report_output.h"
 #include "ui/widgets/handler_boundary.h"
 #include "ui/widgets/save_question.h"
 

@@ -12,6 +12,7 @@
 #include "chart/chart_scene.h"
 #include "files/whole_file_write.h"
 #include "modules/calculator.h"
+#include "ui/chart/chart_heading.h"
 #include "ui/chart/chart_output.h"
 #include "ui/chart/chart_picture.h"
 #include "ui/print/cups_job.h"

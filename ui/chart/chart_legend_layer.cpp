@@ -1,0 +1,121 @@
+#include "ui/chart/chart_legend_layer.h"
+
+#include <QPainter>
+
+#include "ui/chart/chart_canvas.h"
+#include "ui/chart/chart_style.h"
+#include "ui/chart/chart_text_writer.h"
+
+namespace plenova {
+
+using chart::ChartPage;
+using chart::ProcessPoint;
+using namespace chart_style;
+
+namespace {
+
+constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+
+// Writes the legend's rows from the top of its column down.
+class LegendRows {
+  public:
+    LegendRows(QPainter& painter, TextWriter& write, const ChartCanvas& canvas, ChartPage active)
+        : painter_(painter),
+          write_(write),
+          scene_(canvas.scene),
+          active_(active),
+          left_(canvas.legend().left()),
+          y_(canvas.legend().top()) {}
+
+    void heading() {
+        painter_.setPen(kTextColour);
+        painter_.setFont(font(13, true));
+        write_.at(QPointF(left_, y_), QStringLiteral("Processes"), kTopLeft);
+        y_ += kLegendHeading;
+    }
+
+    void page(ChartPage page) {
+        pageRow(page);
+        for (const ProcessPoint& p : scene_.points) {
+            if (p.page == page) {
+                pointRows(p, pageColour(page));
+            }
+        }
+        if (page == ChartPage::Cooling) {
+            coilRows();
+        }
+        y_ += kPageGap;
+    }
+
+    void note() {
+        painter_.setPen(kFaintTextColour);
+        painter_.setFont(font(10));
+        write_.at(QPointF(left_, y_), QStringLiteral("Hollow: no dew point"), kTopLeft);
+    }
+
+  private:
+    // The page's name, marked where it is the active page.
+    void pageRow(ChartPage page) {
+        const bool strong = page == active_;
+        painter_.setPen(pageColour(page));
+        painter_.setFont(font(12, true));
+        write_.at(
+            QPointF(left_, y_),
+            QString::fromLatin1(pageName(page)) + (strong ? QStringLiteral("  \u25C0") : QString()),
+            kTopLeft);
+        y_ += kPageRow;
+    }
+
+    // A point's marker, tag, dry bulb and moisture content, and below them its details.
+    void pointRows(const ProcessPoint& p, const QColor& colour) {
+        painter_.setPen(QPen(colour, p.hollow ? 1.5 : 1));
+        painter_.setBrush(p.hollow ? QBrush(Qt::white) : QBrush(colour));
+        painter_.drawEllipse(QPointF(left_ + 4, y_ + 7), 3.5, 3.5);
+        painter_.setPen(kTextColour);
+        painter_.setFont(font(11, true));
+        write_.at(QPointF(left_ + 12, y_), text(p.tag), kTopLeft);
+        painter_.setFont(font(11));
+        write_.at(QPointF(left_ + 48, y_),
+                  text(p.dryBulbText) + QStringLiteral("   ") + text(p.moistureText), kTopLeft);
+        y_ += 14;
+        painter_.setPen(kFaintTextColour);
+        painter_.setFont(font(10));
+        write_.at(QPointF(left_ + 48, y_), text(p.detailText), kTopLeft);
+        y_ += kPointRows - 14;
+    }
+
+    // The coil's apparatus dew point, bypass and contact factors.
+    void coilRows() {
+        painter_.setPen(kTextColour);
+        painter_.setFont(font(11));
+        write_.at(QPointF(left_ + 12, y_), QStringLiteral("ADP %1").arg(text(scene_.adpText)),
+                  kTopLeft);
+        y_ += 14;
+        write_.at(QPointF(left_ + 12, y_),
+                  QStringLiteral("Bypass factor %1   Contact factor %2")
+                      .arg(text(scene_.bypassFactorText), text(scene_.contactFactorText)),
+                  kTopLeft);
+        y_ += kCoilRows - 14;
+    }
+
+    QPainter& painter_;
+    TextWriter& write_;
+    const chart::ChartScene& scene_;
+    ChartPage active_;
+    double left_;
+    double y_;
+};
+
+}  // namespace
+
+void paintLegend(QPainter& painter, TextWriter& write, const ChartCanvas& canvas,
+                 ChartPage active) {
+    LegendRows rows(painter, write, canvas, active);
+    rows.heading();
+    for (ChartPage page : kPages) {
+        rows.page(page);
+    }
+    rows.note();
+}
+
+}  // namespace plenova

@@ -1,0 +1,17 @@
+// The legend layer: beside the plot, every page's points with the texts the page shows for
+// them, the coil's ADP, bypass and contact factors under Cooling, and the note on hollow points.
+#pragma once
+
+#include "chart/chart_scene.h"
+
+class QPainter;
+
+namespace plenova {
+
+struct ChartCanvas;
+class TextWriter;
+
+void paintLegend(QPainter& painter, TextWriter& write, const ChartCanvas& canvas,
+                 chart::ChartPage active);
+
+}  // namespace plenova
