@@ -10,7 +10,7 @@ namespace {
 constexpr double kWattsPerMet = 58.15;       // W/m² per met
 constexpr double kClothingPerClo = 0.155;    // m²K/W per clo
 constexpr double kEpsilon = 0.00015;         // the tcl iteration's stop, in hundreds of kelvin
-constexpr int kMaxIterations = 150;          // the tcl iteration gives up after this many steps
+constexpr int kMaxIterations = 150;          // the tcl iteration gives up after this many
 constexpr double kKelvin = 273.0;            // the model's own offset to absolute temperature
 
 // Clothing area factor: ratio of the clothed body's surface to the nude one's.
@@ -30,6 +30,42 @@ struct ClothingSurface {
     bool converged;
 };
 
+// The terms of the heat balance for the clothing surface, in hundreds of kelvin as the
+// iteration works: tcl = (p5 + p4 hc - p2 tcl^4) / (100 + p3 hc), hc taken at tcl.
+struct SurfaceBalance {
+    double taa;  // air, K
+    double p2, p3, p4, p5;
+    double hcForced;
+
+    double hcAt(double x) const { return convectiveCoefficient(100 * x, taa, hcForced); }
+    // tcl's side minus the other, times the denominator: rises with x (for x > 0).
+    double excess(double x) const {
+        const double hc = hcAt(x);
+        return x * (100 + p3 * hc) - (p5 + p4 * hc - p2 * std::pow(x, 4));
+    }
+};
+
+// A trial surface temperature this far out (100,000 K), or not above absolute zero, means the
+// iteration has run away; caught here, before its fourth power could overflow.
+constexpr double kRunawayX = 1000.0;
+
+// Where the damped iteration runs away (only far outside the model's range), the balance's one
+// root by bisection between 1 K and wherever the balance turns positive. Finite always.
+ClothingSurface bisectClothingSurface(const SurfaceBalance& b) {
+    double low = 0.01;
+    double high = 10.0;
+    for (int i = 0; i < 64 && b.excess(high) < 0; ++i) {
+        low = high;
+        high *= 2;
+    }
+    for (int i = 0; i < 200 && high - low > 1e-15 * high; ++i) {
+        const double mid = low + (high - low) / 2;
+        (b.excess(mid) < 0 ? low : high) = mid;
+    }
+    const double x = low + (high - low) / 2;
+    return {x, b.hcAt(x), false};
+}
+
 // The clothing surface temperature solves tcl = 35.7 - 0.028 (M - W) - Icl (radiation +
 // convection from tcl). The iteration works on tcl/100 in kelvin and damps each step by
 // averaging with the previous guess.
@@ -39,10 +75,8 @@ ClothingSurface solveClothingSurface(const ComfortInputs& in, double icl, double
     const double tra = in.radiantTemperature + kKelvin;
     const double tcla = taa + (35.5 - in.airTemperature) / (3.5 * icl + 0.1);  // first guess
     const double p1 = icl * fcl;
-    const double p2 = p1 * 3.96;
-    const double p3 = p1 * 100;
-    const double p4 = p1 * taa;
-    const double p5 = 308.7 - 0.028 * mw + p2 * std::pow(tra / 100, 4);
+    const SurfaceBalance b{taa,        p1 * 3.96, p1 * 100, p1 * taa,
+                           308.7 - 0.028 * mw + p1 * 3.96 * std::pow(tra / 100, 4), hcForced};
     double xn = tcla / 100;
     double xf = tcla / 50;
     double hc = hcForced;
@@ -51,10 +85,13 @@ ClothingSurface solveClothingSurface(const ComfortInputs& in, double icl, double
             return {xn, hc, true};
         }
         xf = (xf + xn) / 2;
-        hc = convectiveCoefficient(100 * xf, taa, hcForced);
-        xn = (p5 + p4 * hc - p2 * std::pow(xf, 4)) / (100 + p3 * hc);
+        if (!(xf > 0 && xf < kRunawayX)) {
+            break;
+        }
+        hc = b.hcAt(xf);
+        xn = (b.p5 + b.p4 * hc - b.p2 * std::pow(xf, 4)) / (100 + b.p3 * hc);
     }
-    return {xn, hc, std::abs(xn - xf) <= kEpsilon};
+    return bisectClothingSurface(b);
 }
 
 }  // namespace
