@@ -7,11 +7,11 @@ namespace plenova {
 
 namespace {
 
-constexpr double kWattsPerMet = 58.15;       // W/m² per met
-constexpr double kClothingPerClo = 0.155;    // m²K/W per clo
-constexpr double kEpsilon = 0.00015;         // the tcl iteration's stop, in hundreds of kelvin
-constexpr int kMaxIterations = 150;          // the tcl iteration gives up after this many
-constexpr double kKelvin = 273.0;            // the model's own offset to absolute temperature
+constexpr double kWattsPerMet = 58.15;     // W/m² per met
+constexpr double kClothingPerClo = 0.155;  // m²K/W per clo
+constexpr double kEpsilon = 0.00015;       // the tcl iteration's stop, in hundreds of kelvin
+constexpr int kMaxIterations = 150;        // the tcl iteration gives up after this many
+constexpr double kKelvin = 273.0;          // the model's own offset to absolute temperature
 
 // Clothing area factor: ratio of the clothed body's surface to the nude one's.
 double clothingAreaFactor(double icl) {
@@ -75,8 +75,12 @@ ClothingSurface solveClothingSurface(const ComfortInputs& in, double icl, double
     const double tra = in.radiantTemperature + kKelvin;
     const double tcla = taa + (35.5 - in.airTemperature) / (3.5 * icl + 0.1);  // first guess
     const double p1 = icl * fcl;
-    const SurfaceBalance b{taa,        p1 * 3.96, p1 * 100, p1 * taa,
-                           308.7 - 0.028 * mw + p1 * 3.96 * std::pow(tra / 100, 4), hcForced};
+    const SurfaceBalance b{taa,
+                           p1 * 3.96,
+                           p1 * 100,
+                           p1 * taa,
+                           308.7 - 0.028 * mw + p1 * 3.96 * std::pow(tra / 100, 4),
+                           hcForced};
     double xn = tcla / 100;
     double xf = tcla / 50;
     double hc = hcForced;
