@@ -178,9 +178,68 @@ def print_rows():
     print(f"// The stopped iteration's PMV lies within {apart:.4f} of the exact root's.")
 
 
+# The comfort zone: at each moisture content x from 0 to 0.012 kg/kg, the dry bulbs (walls at
+# the air's temperature) of PMV -0.5 and +0.5, cut at saturation.
+
+def chart_pressure(altitude):
+    """kPa at an altitude in metres, by the program's formula."""
+    return 101.325 * math.exp(-0.0001184 * altitude)
+
+
+def vapour_pressure_at(x, P):
+    """kPa: the moisture content formula x = 0.622 pw / (P - pw) solved for pw."""
+    return x * P / (0.622 + x)
+
+
+def saturation_pressure(t):
+    """kPa: the program's saturation pressure formula."""
+    return math.exp((16.78 * t - 116.9) / (237.3 + t))
+
+
+def saturation_temperature(pw):
+    """°C where the program's saturation pressure is pw, by bisection."""
+    return bisect(lambda t: saturation_pressure(t) - pw, -100.0, 100.0, 1e-11)
+
+
+def zone_rows(met, clo, var, P):
+    rows = []
+    for i in range(13):
+        x = i / 1000
+        pw = vapour_pressure_at(x, P)
+        pa = 1000 * pw
+        cool, warm = (bisect(lambda t: comfort(t, t, var, pa, met, clo)[0] - vote, -100.0, 100.0,
+                             1e-10) for vote in (-0.5, 0.5))
+        if pw > 0:
+            saturated = saturation_temperature(pw)
+            if warm <= saturated:
+                continue  # the whole row lies beyond the saturation curve
+            cool = max(cool, saturated)
+        rows.append((x, cool, warm))
+    return rows
+
+
+ZONES = [(f"Met{str(met).replace('.', '')}Clo{str(clo).replace('.', '')}At{alt}m", met, clo, 0.1,
+          alt) for met in (1.0, 1.1, 2.0) for clo in (0.5, 1.0) for alt in (0, 2000)]
+# Heavy work in heavy clothing: the zone lies so cold that its humid rows meet saturation.
+ZONES.append(("Met40Clo20At0m", 4.0, 2.0, 0.1, 0))
+ZONES.append(("Met30Clo15Speed05At2000m", 3.0, 1.5, 0.5, 2000))
+
+
+def print_zones():
+    print("// name, met, clo, air speed (m/s), altitude (m), rows: x, cool dry bulb, warm dry bulb")
+    for name, met, clo, var, alt in ZONES:
+        rows = zone_rows(met, clo, var, chart_pressure(alt))
+        body = ", ".join(f"{{{x:.3f}, {cool:.4f}, {warm:.4f}}}" for x, cool, warm in rows)
+        print(f'    {{"{name}", {met}, {clo}, {var}, {alt}, {{{body}}}}},')
+
+
 if __name__ == "__main__":
     args = sys.argv[1:]
     if not args:
         if not check_table():
             sys.exit("Table D.1 not reproduced")
         print_rows()
+    elif args == ["zone"]:
+        print_zones()
+    else:
+        sys.exit(__doc__)
