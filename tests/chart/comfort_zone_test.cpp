@@ -322,6 +322,8 @@ TEST(ComfortZone, NoRowLiesAboveSaturation) {
         }
     }
     EXPECT_GT(rowsSeen, 0);
+    // The chart judges its own arithmetic by the flags: the zone leaves none raised.
+    EXPECT_NO_THROW(raiseOnFloatFlags());
 }
 
 TEST(ComfortZone, KeptOncePerConditions) {
