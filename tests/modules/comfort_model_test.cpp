@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fpenv.h"
 #include "core/numfmt.h"
 
 namespace plenova {
@@ -141,8 +142,10 @@ TEST(ComfortRange, PmvHoldsFromMinusTwoToTwo) {
 }
 
 // Every state the page can reach on a coarse grid (the room air from -10 to 50 °C up to
-// saturation, the four sliders end to end): the iteration settles everywhere.
+// saturation, the four sliders end to end): the iteration settles everywhere, without a
+// floating-point flag.
 TEST(ComfortIteration, SettlesOverEveryStateThePageReaches) {
+    setArithmeticEnvironment();
     int unsettled = 0;
     for (double ta = -10; ta <= 50; ta += 10) {
         for (double offset : {-10.0, 0.0, 10.0}) {
@@ -159,6 +162,8 @@ TEST(ComfortIteration, SettlesOverEveryStateThePageReaches) {
         }
     }
     EXPECT_EQ(unsettled, 0);
+    // The page judges its arithmetic by the flags: none is raised on the way.
+    EXPECT_NO_THROW(raiseOnFloatFlags());
 }
 
 // States far beyond anything the model holds for: the answer comes back, finite.
