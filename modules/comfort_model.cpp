@@ -112,8 +112,9 @@ ComfortResult predictedMeanVote(const ComfortInputs& in) {
     const double tcl = 100 * s.xn - kKelvin;
     const double tra = in.radiantTemperature + kKelvin;
 
-    // Heat losses, W/m²: skin diffusion, sweating, latent and dry respiration, radiation and
-    // convection from the clothing.
+    // Heat losses, W/m²: skin diffusion, sweating (only for activity above 58.15 W/m², never
+    // negative), latent and dry respiration, radiation and convection from the clothing (with
+    // the hc of the iteration's last step).
     const double hl1 = 3.05 * 0.001 * (5733 - 6.99 * mw - pa);
     const double hl2 = mw > kWattsPerMet ? 0.42 * (mw - kWattsPerMet) : 0.0;
     const double hl3 = 1.7 * 0.00001 * m * (5867 - pa);

@@ -25,7 +25,8 @@ struct ComfortResult {
 };
 
 // ISO 7730:2005's procedure (section 4, Annex D's iteration for tcl stopped at 0.00015), double
-// precision, no external work. Always returns finite figures for finite inputs.
+// precision, no external work. Finite figures for any finite inputs with an air speed and a
+// clothing of zero or more, also far outside the model's range.
 ComfortResult predictedMeanVote(const ComfortInputs& in);
 
 // Which input lies outside the range the model holds for (ta 10..30 °C, tr 10..40 °C, air speed
