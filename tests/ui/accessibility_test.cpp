@@ -75,11 +75,17 @@ class AccessibilityTest : public ProgramTest {
 
     QAction* item(const char* name) { return find<QAction>(QString::fromLatin1(name)); }
 
+    // Whether events reach the handler: not on the offscreen platform, which has no bridge.
+    static bool eventsFlow() { return QAccessible::isActive(); }
+
   private Q_SLOTS:
     void init() {
         ProgramTest::init();
         seenEvents().clear();
         previous_ = QAccessible::installUpdateHandler(recordEvent);
+        // As when a screen reader is running: Qt raises no event for nobody. The offscreen
+        // platform has no accessibility bridge to switch on; the xcb run has.
+        QAccessible::setActive(true);
     }
     void cleanup() {
         QAccessible::installUpdateHandler(previous_);
@@ -95,10 +101,9 @@ class AccessibilityTest : public ProgramTest {
                                                "Outdoor air share",      "Return air dry bulb",
                                                "Return air wet bulb",    "Outdoor air dry bulb",
                                                "Outdoor air wet bulb"};
-        QTest::newRow("Cooling") << 1
-                                 << QStringList{"Return air volume",   "Altitude",
-                                                "Return air dry bulb", "Return air wet bulb",
-                                                "Supply air dry bulb", "Supply air wet bulb"};
+        QTest::newRow("Cooling") << 1 << QStringList{"Return air volume",   "Altitude",
+                                                     "Return air dry bulb", "Return air wet bulb",
+                                                     "Supply air dry bulb", "Supply air wet bulb"};
         QTest::newRow("Heating") << 2
                                  << QStringList{"Return air volume", "Altitude",
                                                 "Return air dry bulb", "Return air wet bulb",
@@ -144,18 +149,35 @@ class AccessibilityTest : public ProgramTest {
     void eventAfterEveryChange_data() {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("slider");
-        QTest::newRow("key") << "key" << "RAdbScrollBar";
-        QTest::newRow("code") << "code" << "ScrollBarMAOAdb";
-        QTest::newRow("typed reading") << "typed" << "SAwbScrollBar";
-        QTest::newRow("import") << "import" << "RAdbScrollBar";
-        QTest::newRow("unit switch") << "units" << "ScrollBarHeatReturnAirDryBulb";
-        QTest::newRow("undo") << "undo" << "RAwbScrollBar";
+        QTest::newRow("key") << "key"
+                             << "RAdbScrollBar";
+        QTest::newRow("code") << "code"
+                              << "ScrollBarMAOAdb";
+        QTest::newRow("typed reading") << "typed"
+                                       << "SAwbScrollBar";
+        QTest::newRow("import") << "import"
+                                << "RAdbScrollBar";
+        QTest::newRow("unit switch") << "units"
+                                     << "ScrollBarHeatReturnAirDryBulb";
+        QTest::newRow("undo") << "undo"
+                              << "RAwbScrollBar";
     }
     void eventAfterEveryChange() {
+        if (!eventsFlow()) {
+            QSKIP("no accessibility bridge on this platform: the xcb run checks the events");
+        }
         QFETCH(QString, cause);
         QFETCH(QString, slider);
         SliderBar* bar = sliderBar(*program, qPrintable(slider));
+        if (cause == "import") {
+            // Mixed air that differs from the cooling return air.
+            sliderBar(*program, "ScrollBarMApercent")->model().setPosition(50);
+        } else if (cause == "undo") {
+            focusedBar("RAwbScrollBar", 1);
+            QTest::keyClick(bar, Qt::Key_Home);
+        }
         const QString before = accessibleText(bar, QAccessible::Description);
+        seenEvents().clear();
         if (cause == "key") {
             focusedBar("RAdbScrollBar", 1);
             QTest::keyClick(bar, Qt::Key_Left);
@@ -175,9 +197,6 @@ class AccessibilityTest : public ProgramTest {
         } else if (cause == "units") {
             item("UnitsIP")->trigger();
         } else if (cause == "undo") {
-            focusedBar("RAwbScrollBar", 1);
-            QTest::keyClick(bar, Qt::Key_Home);
-            seenEvents().clear();
             item("Undo")->trigger();
         }
         const QString after = accessibleText(bar, QAccessible::Description);
@@ -193,14 +212,18 @@ class AccessibilityTest : public ProgramTest {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("typing");
-        QTest::newRow("mixed air RH") << "LabelMAMArh" << "Mixed air RH" << false;
-        QTest::newRow("mixing return air RH") << "LabelMARArh" << "Return air RH" << true;
-        QTest::newRow("cooling return air dew point")
-            << "RAdpLabel" << "Return air dew point" << true;
-        QTest::newRow("cooling SHF") << "SHFLabel" << "Cooling SHF" << false;
-        QTest::newRow("heating supply air density")
-            << "LabelHeatSAdensity" << "Supply air density" << false;
-        QTest::newRow("return air share") << "LabelMARAvolPercent" << "Return air share" << true;
+        QTest::newRow("mixed air RH") << "LabelMAMArh"
+                                      << "Mixed air RH" << false;
+        QTest::newRow("mixing return air RH") << "LabelMARArh"
+                                              << "Return air RH" << true;
+        QTest::newRow("cooling return air dew point") << "RAdpLabel"
+                                                      << "Return air dew point" << true;
+        QTest::newRow("cooling SHF") << "SHFLabel"
+                                     << "Cooling SHF" << false;
+        QTest::newRow("heating supply air density") << "LabelHeatSAdensity"
+                                                    << "Supply air density" << false;
+        QTest::newRow("return air share") << "LabelMARAvolPercent"
+                                          << "Return air share" << true;
     }
     void valueLabelNames() {
         QFETCH(QString, label);
@@ -225,6 +248,9 @@ class AccessibilityTest : public ProgramTest {
     // The editor is named after its reading; a refused reading is its description, with the
     // change event, until the editor closes.
     void refusedReadingAnnounced() {
+        if (!eventsFlow()) {
+            QSKIP("no accessibility bridge on this platform: the xcb run checks the events");
+        }
         SliderBar* bar = focusedBar("RAdbScrollBar", 1);
         QTest::keyClick(bar, Qt::Key_F2);
         auto* editor = find<ReadingEditor>(QStringLiteral("RAdbScrollBarEditor"));
@@ -239,9 +265,9 @@ class AccessibilityTest : public ProgramTest {
         QCOMPARE(accessibleText(editor, QAccessible::Description), editor->message());
         bool described = false;
         for (const SeenEvent& seen : seenEvents()) {
-            described = described || (seen.object == editor &&
-                                      seen.type == QAccessible::DescriptionChanged &&
-                                      seen.description == editor->message());
+            described = described ||
+                        (seen.object == editor && seen.type == QAccessible::DescriptionChanged &&
+                         seen.description == editor->message());
         }
         QVERIFY(described);
         QTest::keyClick(editor, Qt::Key_Escape);
@@ -263,8 +289,10 @@ class AccessibilityTest : public ProgramTest {
     void importButtonsDescribed_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("starts");
-        QTest::newRow("Button1") << "Button1" << "Import Mixing Results: the mixed air becomes";
-        QTest::newRow("Button2") << "Button2" << "Import Cooling Results: the cooled supply air";
+        QTest::newRow("Button1") << "Button1"
+                                 << "Import Mixing Results: the mixed air becomes";
+        QTest::newRow("Button2") << "Button2"
+                                 << "Import Cooling Results: the cooled supply air";
     }
     void importButtonsDescribed() {
         QFETCH(QString, button);
@@ -286,8 +314,8 @@ class AccessibilityTest : public ProgramTest {
             const QString description = accessibleText(view, QAccessible::Description);
             const chart::ChartScene scene = view->picture().scene();
             for (const chart::ProcessPoint& p : scene.points) {
-                const QString point = QString::fromStdString(p.tag + " " + p.dryBulbText + ", " +
-                                                             p.moistureText);
+                const QString point =
+                    QString::fromStdString(p.tag + " " + p.dryBulbText + ", " + p.moistureText);
                 if (!description.contains(point)) {
                     qWarning("missing %s in %s", qPrintable(point), qPrintable(description));
                     return false;
@@ -306,6 +334,9 @@ class AccessibilityTest : public ProgramTest {
 
     // The keyboard cross-hair's read-out is text that raises an event as it changes.
     void chartReadOutAnnounced() {
+        if (!eventsFlow()) {
+            QSKIP("no accessibility bridge on this platform: the xcb run checks the events");
+        }
         program->Plenova.ChartClick();
         ChartWindow* window = program->Plenova.chartWindow();
         QVERIFY(window != nullptr);
@@ -319,9 +350,9 @@ class AccessibilityTest : public ProgramTest {
         QCOMPARE(accessibleText(readOut, QAccessible::Name), readOut->text());
         bool announced = false;
         for (const SeenEvent& seen : seenEvents()) {
-            announced = announced || (seen.object == readOut &&
-                                      seen.type == QAccessible::NameChanged &&
-                                      seen.name == readOut->text());
+            announced =
+                announced || (seen.object == readOut && seen.type == QAccessible::NameChanged &&
+                              seen.name == readOut->text());
         }
         QVERIFY(announced);
     }
