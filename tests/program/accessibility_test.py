@@ -120,6 +120,10 @@ class Accessibility(unittest.TestCase):
         env = dict(os.environ)
         env["LC_ALL"] = "en_GB.UTF-8"
         env["HOME"] = os.environ.get("HOME", "/tmp")
+        # Listening before the program starts: it reads the listeners once at start-up, and a
+        # listener registered later would reach it only some time after.
+        cls.events = Events("object:property-change:accessible-value",
+                            "object:property-change:accessible-description")
         cls.program = subprocess.Popen([EXECUTABLE], env=env)
         cls.app = wait_for(application, "the program on the accessibility bus")
         # The pages: the stack of the tab control holds them in tab order.
@@ -127,6 +131,7 @@ class Accessibility(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
+        cls.events.close()
         cls.program.terminate()
         try:
             cls.program.wait(timeout=WAIT)
@@ -211,44 +216,43 @@ class Accessibility(unittest.TestCase):
         slider = self.slider(0, "Outdoor air dry bulb")
         self.focus(slider)
         before = slider.description
-        events = Events("object:property-change:accessible-value",
-                        "object:property-change:accessible-description")
-        try:
-            self.key(0xFF51)  # Left: a tenth of a degree down
-            wait_for(lambda: slider.description != before, "the value text to change")
-            after = slider.description
-            self.assertEqual(value_of(after), self.value_label(0, slider))
-            wait_for(lambda: any(kind.endswith("accessible-value") and name == slider.name
-                                 for kind, name, _ in events.seen), "the value event")
-            wait_for(lambda: any(kind.endswith("accessible-description") and
-                                 description == after for kind, _, description in events.seen),
-                     "the description event with the new text")
-        finally:
-            events.close()
+        events = self.events
+        pump()
+        events.seen.clear()
+        self.key(0xFF51)  # Left: a tenth of a degree down
+        wait_for(lambda: slider.description != before, "the value text to change")
+        after = slider.description
+        self.assertEqual(value_of(after), self.value_label(0, slider))
+        wait_for(lambda: any(kind.endswith("accessible-value") and name == slider.name
+                             for kind, name, _ in events.seen), "the value event")
+        wait_for(lambda: any(kind.endswith("accessible-description") and
+                             description == after for kind, _, description in events.seen),
+                 "the description event with the new text")
         self.assertNotEqual(value_of(before), value_of(after))
 
     def test_refused_reading_is_announced(self):
         slider = self.slider(0, "Return air wet bulb")
         self.focus(slider)
-        events = Events("object:property-change:accessible-description")
-        try:
-            self.key(0xFFBF)  # F2: the editor opens
-            editor = wait_for(lambda: next(
-                (n for n in walk(self.pages[0])
-                 if n.name == "Return air wet bulb, type a reading" and
-                 n.getState().contains(pyatspi.STATE_FOCUSED)), None), "the editor")
-            # Everything selected at opening: the typed text replaces it.
-            self.key(0x39)
-            self.key(0x39)
-            self.key(0xFF0D)  # Return
-            wait_for(lambda: editor.description.startswith("Out of range"),
-                     "the refusal as the editor's description")
-            wait_for(lambda: any(description == editor.description
-                                 for _, _, description in events.seen),
-                     "the description event")
-            self.key(0xFF1B)  # Escape: nothing changed
-        finally:
-            events.close()
+        events = self.events
+        pump()
+        events.seen.clear()
+        self.key(0xFFBF)  # F2: the editor opens
+        editor = wait_for(lambda: next(
+            (n for n in walk(self.pages[0])
+             if n.name == "Return air wet bulb, type a reading" and
+             n.getState().contains(pyatspi.STATE_FOCUSED)), None), "the editor")
+        # Everything selected at opening: the typed text replaces it.
+        self.key(0x39)
+        self.key(0x39)
+        self.key(0xFF0D)  # Return
+        wait_for(lambda: editor.description.startswith("Out of range"),
+                 "the refusal as the editor's description")
+        wait_for(lambda: any(description == editor.description
+                             for _, _, description in events.seen),
+                 "the description event")
+        self.key(0xFF1B)  # Escape: nothing changed, the slider has the keys again
+        wait_for(lambda: slider.getState().contains(pyatspi.STATE_FOCUSED), "the editor closed")
+        self.assertEqual(editor.description, "")
 
     def test_chart_is_described_by_its_legend(self):
         item = wait_for(lambda: next(
