@@ -115,10 +115,12 @@ class Events:
 
 
 class Accessibility(unittest.TestCase):
+    REGION = "en_GB.UTF-8"
+
     @classmethod
     def setUpClass(cls):
         env = dict(os.environ)
-        env["LC_ALL"] = "en_GB.UTF-8"
+        env["LC_ALL"] = cls.REGION
         env["HOME"] = os.environ.get("HOME", "/tmp")
         # Listening before the program starts: it reads the listeners once at start-up, and a
         # listener registered later would reach it only some time after.
@@ -280,6 +282,26 @@ class Accessibility(unittest.TestCase):
         close.queryAction().doAction(0)
         wait_for(lambda: not any(f.name == "Psychrometric Chart"
                                  for f in children(application())), "the chart to close")
+
+
+class CommaRegion(unittest.TestCase):
+    """Under a region that writes a decimal comma the value and the range are said with it."""
+
+    @classmethod
+    def setUpClass(cls):
+        Accessibility.REGION = "de_DE.UTF-8"
+        Accessibility.setUpClass()
+        cls.started = Accessibility
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.started.tearDownClass()
+        Accessibility.REGION = "en_GB.UTF-8"
+
+    def test_value_and_range_with_the_comma(self):
+        sliders = [n for n in walk(self.started.pages[0]) if n.getRoleName() == "scroll bar"]
+        dry_bulb = next(s for s in sliders if s.name == "Return air dry bulb")
+        self.assertEqual(dry_bulb.description, "25,5 \u00b0C, from \u221210,0 to 50,0 \u00b0C")
 
 
 if __name__ == "__main__":

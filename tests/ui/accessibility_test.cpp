@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <set>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
 #include "ui/widgets/reading_editor.h"
+#include "ui/window/file_commands.h"
 #include "ui_test_support.h"
 
 using namespace plenova;
@@ -56,6 +58,7 @@ class AccessibilityTest : public ProgramTest {
 
   private:
     QAccessible::UpdateHandler previous_ = nullptr;
+    QTemporaryDir files_;
 
     ValueLabel* valueLabelOf(SliderBar* bar) {
         return find<ValueLabel>(
@@ -175,6 +178,17 @@ class AccessibilityTest : public ProgramTest {
         } else if (cause == "undo") {
             focusedBar("RAwbScrollBar", 1);
             QTest::keyClick(bar, Qt::Key_Home);
+        } else if (cause.startsWith(QStringLiteral("open"))) {
+            // A file of the readings as they stand, then a move that the file takes back.
+            if (cause == "open IP") {
+                item("UnitsIP")->trigger();
+            }
+            QVERIFY(program->Plenova.fileCommands().saveTo(files_.filePath("readings.json")));
+            if (cause == "open IP") {
+                item("UnitsSI")->trigger();
+            }
+            focusedBar(qPrintable(slider), 1);
+            QTest::keyClick(bar, Qt::Key_Home);
         }
         const QString before = accessibleText(bar, QAccessible::Description);
         seenEvents().clear();
@@ -198,6 +212,8 @@ class AccessibilityTest : public ProgramTest {
             item("UnitsIP")->trigger();
         } else if (cause == "undo") {
             item("Undo")->trigger();
+        } else if (cause.startsWith(QStringLiteral("open"))) {
+            QVERIFY(program->Plenova.fileCommands().openFile(files_.filePath("readings.json")));
         }
         const QString after = accessibleText(bar, QAccessible::Description);
         QVERIFY2(after != before, qPrintable(before));
@@ -234,6 +250,35 @@ class AccessibilityTest : public ProgramTest {
                  caption + QStringLiteral(", ") + shown->text());
         QCOMPARE(accessibleText(shown, QAccessible::Description),
                  typing ? QStringLiteral("press Enter to type a reading") : QString());
+    }
+
+    // A dew point that does not exist is said in words, never as a tilde: 50 °C dry bulb over
+    // a -10 °C wet bulb holds no water at all.
+    void placeholdersSpoken_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Mixing") << "LabelMAOAdp"
+                                << "~ \u00B0C"
+                                << "Outdoor air dew point, no dew point";
+        QTest::newRow("Heating") << "LabelHeatRAdp"
+                                 << "~"
+                                 << "Return air dew point, not defined";
+    }
+    void placeholdersSpoken() {
+        QFETCH(QString, label);
+        QFETCH(QString, shown);
+        QFETCH(QString, name);
+        const bool mixing = label.startsWith(QStringLiteral("LabelMA"));
+        sliderBar(*program, mixing ? "ScrollBarMAOAdb" : "ScrollBarHeatReturnAirDryBulb")
+            ->model()
+            .setPosition(600);
+        sliderBar(*program, mixing ? "ScrollBarMAOAwb" : "ScrollBarHeatReturnAirWetBulb")
+            ->model()
+            .setPosition(0);
+        auto* placeholder = find<ValueLabel>(label);
+        QCOMPARE(placeholder->text(), shown);
+        QCOMPARE(accessibleText(placeholder, QAccessible::Name), name);
     }
 
     // Every value label of the three pages has a caption in its name.

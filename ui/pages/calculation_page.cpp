@@ -183,12 +183,24 @@ void CalculationPage::createReadingEditors(const Calculator& calc) {
 
 void CalculationPage::followValueLabels(const Calculator& calc) {
     for (SliderBar* slider : sliders_) {
-        const char* labelName = sliderReading(slider->model().name())->valueLabel;
-        auto* label = findChild<ValueLabel*>(QString::fromLatin1(labelName));
+        const SliderReading* reading = sliderReading(slider->model().name());
+        auto* label = reading == nullptr
+                          ? nullptr
+                          : findChild<ValueLabel*>(QString::fromLatin1(reading->valueLabel));
+        if (label == nullptr) {
+            continue;  // a slider with no reading scale says its name only
+        }
         // The range in the units of the moment: a unit switch rewrites the label as well.
+        // This runs inside a signal: nothing may leave it. A slider caught between two grids
+        // (an opened file in the other units, part way through) says its range at the label's
+        // next text.
         const auto describe = [slider, label, &calc] {
-            const std::string range =
-                rangeText(slider->model(), calc.units(), calc.decimalSeparator());
+            std::string range;
+            try {
+                range = rangeText(slider->model(), calc.units(), calc.decimalSeparator());
+            } catch (const std::logic_error&) {
+                return;
+            }
             slider->showValueText(label->text(), QString::fromStdString(range));
         };
         connect(label, &ValueLabel::textShown, slider, describe);
