@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chart/chart_scene.h"
+#include "files/readings_file.h"
 #include "modules/reading_scales.h"
 #include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
@@ -164,6 +165,10 @@ class AccessibilityTest : public ProgramTest {
                                      << "ScrollBarHeatReturnAirDryBulb";
         QTest::newRow("undo") << "undo"
                               << "RAwbScrollBar";
+        QTest::newRow("open") << "open"
+                              << "RAdbScrollBar";
+        QTest::newRow("open in the other units") << "open IP"
+                                                 << "SAdbScrollBar";
     }
     void eventAfterEveryChange() {
         if (!eventsFlow()) {
@@ -183,7 +188,7 @@ class AccessibilityTest : public ProgramTest {
             if (cause == "open IP") {
                 item("UnitsIP")->trigger();
             }
-            QVERIFY(program->Plenova.fileCommands().saveTo(files_.filePath("readings.json")));
+            QVERIFY(saveReadingsFile(files_.filePath("readings.json"), program->calc).ok);
             if (cause == "open IP") {
                 item("UnitsSI")->trigger();
             }
