@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <set>
+#include <algorithm>
 #include <vector>
 
 #include "chart/chart_scene.h"
@@ -155,6 +155,8 @@ class AccessibilityTest : public ProgramTest {
         QTest::addColumn<QString>("slider");
         QTest::newRow("key") << "key"
                              << "RAdbScrollBar";
+        QTest::newRow("drag") << "drag"
+                              << "SAdbScrollBar";
         QTest::newRow("code") << "code"
                               << "ScrollBarMAOAdb";
         QTest::newRow("typed reading") << "typed"
@@ -200,6 +202,11 @@ class AccessibilityTest : public ProgramTest {
         if (cause == "key") {
             focusedBar("RAdbScrollBar", 1);
             QTest::keyClick(bar, Qt::Key_Left);
+        } else if (cause == "drag") {
+            focusedBar(qPrintable(slider), 1);
+            bar->setSliderDown(true);
+            bar->setSliderPosition(bar->value() + 40);
+            bar->setSliderDown(false);
         } else if (cause == "code") {
             bar->model().setPosition(bar->model().position() + 17);
         } else if (cause == "typed") {
@@ -226,6 +233,13 @@ class AccessibilityTest : public ProgramTest {
         const SeenEvent* event = lastValueChange(bar);
         QVERIFY(event != nullptr);
         QCOMPARE(event->description, after);
+        // The value label's new name is announced as well.
+        ValueLabel* label = valueLabelOf(bar);
+        const QString named = label->spokenCaption() + QStringLiteral(", ") + label->text();
+        QVERIFY(std::any_of(seenEvents().begin(), seenEvents().end(), [&](const SeenEvent& seen) {
+            return seen.object == label && seen.type == QAccessible::NameChanged &&
+                   seen.name == named;
+        }));
     }
 
     // A value label says its caption and its value; one that takes typing says so.
