@@ -357,8 +357,11 @@ std::string readingText(const Slider& slider, UnitSystem units, char separator) 
 
 std::string problemText(const Slider& slider, UnitSystem units, ReadingProblem problem,
                         char separator) {
-    return problemText(
-        problem, rangeText(scaleOnGrid(slider, units), slider.min(), slider.max(), separator));
+    return problemText(problem, rangeText(slider, units, separator));
+}
+
+std::string rangeText(const Slider& slider, UnitSystem units, char separator) {
+    return rangeText(scaleOnGrid(slider, units), slider.min(), slider.max(), separator);
 }
 
 TypedReading readTyped(const Slider& slider, std::string_view text, char separator) {

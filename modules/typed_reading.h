@@ -88,6 +88,8 @@ const ReadingScale& readingScale(const Slider& slider);
 std::string readingText(const Slider& slider, UnitSystem units, char separator);
 std::string problemText(const Slider& slider, UnitSystem units, ReadingProblem problem,
                         char separator);
+// The slider's range in the units of the grid it is on: "−10.0 to 50.0 °C".
+std::string rangeText(const Slider& slider, UnitSystem units, char separator);
 // The same on the SI grid.
 std::string readingText(const Slider& slider, char separator);
 std::string problemText(const Slider& slider, ReadingProblem problem, char separator);

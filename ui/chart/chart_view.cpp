@@ -8,6 +8,7 @@
 
 #include "chart/chart_texts.h"
 #include "chart/ip_measures.h"
+#include "chart/spoken_legend.h"
 
 namespace plenova {
 
@@ -16,11 +17,30 @@ ChartView::ChartView(const Calculator& calc, QWidget* parent) : QWidget(parent),
     setMinimumSize(700, 480);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Psychrometric chart"));
+    describe();
 }
 
 void ChartView::refresh() {
     scene_.reset();
     update();
+    // Once the handler that recalculated is done: an import recalculates several times.
+    if (!describePending_) {
+        describePending_ = true;
+        QMetaObject::invokeMethod(this, &ChartView::describe, Qt::QueuedConnection);
+    }
+}
+
+void ChartView::describe() {
+    describePending_ = false;
+    // The scene read here is the one the next paint draws.
+    QString legend;
+    try {
+        legend = QString::fromStdString(chart::spokenLegend(scene()));
+    } catch (const std::exception&) {
+        legend.clear();  // the paint shows the error; the description says nothing wrong
+    }
+    setAccessibleDescription(legend);
 }
 
 void ChartView::setActivePage(chart::ChartPage page) {

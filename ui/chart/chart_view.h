@@ -55,6 +55,8 @@ class ChartView : public QWidget {
 
   private:
     const chart::ChartScene& scene() const;
+    // The accessible description: the legend's points in words, as the pages stand.
+    void describe();
     void emitReadOut(const std::function<QString()>& reading);
 
     const Calculator& calc_;
@@ -64,6 +66,7 @@ class ChartView : public QWidget {
     std::optional<chart::ChartPoint> crossHair_;
     std::optional<QPointF> mouse_;  // the last mouse position over the plot
     int paints_ = 0;
+    bool describePending_ = false;
 };
 
 }  // namespace plenova

@@ -7,6 +7,7 @@
 
 #include "modules/calculator.h"
 #include "modules/typed_label.h"
+#include "modules/typed_reading.h"
 #include "ui/widgets/design_fonts.h"
 #include "ui/widgets/design_group_box.h"
 #include "ui/widgets/key_push_button.h"
@@ -48,6 +49,7 @@ CalculationPage::CalculationPage(const PageLayout& layout, Calculator& calc, QWi
     limitValueLabels();
     createReadingEditors(calc);
     createLabelEditors(calc);
+    followValueLabels(calc);
 }
 
 QPushButton* CalculationPage::button(const std::string& name) const {
@@ -101,6 +103,9 @@ void CalculationPage::createValueLabels(const PageLayout& layout, Calculator& ca
         Label& model = require(calc.findLabel(design.name), design.name);
         auto* label = new ValueLabel(model, arial8(design.weight), groupBox(design.groupBox));
         label->move(design.x, design.y);
+        if (design.spoken != nullptr) {
+            label->setSpokenCaption(QString::fromUtf8(design.spoken));
+        }
     }
 }
 
@@ -109,6 +114,9 @@ void CalculationPage::createSliders(const PageLayout& layout, Calculator& calc) 
         Slider& model = require(calc.findSlider(design.name), design.name);
         auto* slider = new SliderBar(model, groupBox(design.groupBox));
         slider->setGeometry(design.x, design.y, design.width, kSliderHeight);
+        if (design.spoken != nullptr) {
+            slider->setAccessibleName(QString::fromUtf8(design.spoken));
+        }
         sliders_.push_back(slider);
     }
 }
@@ -120,6 +128,9 @@ void CalculationPage::createButtons(const PageLayout& layout) {
         button->setObjectName(QString::fromLatin1(design.name));
         button->setFont(arial8());
         button->setGeometry(design.x, design.y, design.width, design.height);
+        if (design.description != nullptr) {
+            button->setAccessibleDescription(QString::fromUtf8(design.description));
+        }
         buttons_[design.name] = button;
     }
 }
@@ -167,6 +178,33 @@ void CalculationPage::createReadingEditors(const Calculator& calc) {
         };
         connect(slider, &SliderBar::editRequested, this, open);
         connect(&label, &ValueLabel::doubleClicked, this, open);
+    }
+}
+
+void CalculationPage::followValueLabels(const Calculator& calc) {
+    for (SliderBar* slider : sliders_) {
+        const SliderReading* reading = sliderReading(slider->model().name());
+        auto* label = reading == nullptr
+                          ? nullptr
+                          : findChild<ValueLabel*>(QString::fromLatin1(reading->valueLabel));
+        if (label == nullptr) {
+            continue;  // a slider with no reading scale says its name only
+        }
+        // The range in the units of the moment: a unit switch rewrites the label as well.
+        // This runs inside a signal: nothing may leave it. A slider caught between two grids
+        // (an opened file in the other units, part way through) says its range at the label's
+        // next text.
+        const auto describe = [slider, label, &calc] {
+            std::string range;
+            try {
+                range = rangeText(slider->model(), calc.units(), calc.decimalSeparator());
+            } catch (const std::logic_error&) {
+                return;
+            }
+            slider->showValueText(label->text(), QString::fromStdString(range));
+        };
+        connect(label, &ValueLabel::textShown, slider, describe);
+        describe();
     }
 }
 

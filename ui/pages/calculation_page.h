@@ -45,6 +45,8 @@ class CalculationPage : public QWidget {
     // An editor for every label that takes a reading of its own (relative humidity, dew
     // point, the return-air share); those labels are focus stops after the page's last one.
     void createLabelEditors(Calculator& calc);
+    // Each slider says what its value label shows, whatever changed it.
+    void followValueLabels(const Calculator& calc);
 
     QGroupBox* groupBox(const char* name) const;
 

@@ -2,7 +2,9 @@
 // headless): where every group box, caption, value label,
 // slider and import button stands. Positions are pixels inside the parent group box (the
 // group boxes themselves inside the page's white panel). Texts and ranges are not here: the
-// value labels and sliders take them from their models.
+// value labels and sliders take them from their models. What a screen reader says a slider, a
+// value label or a button is comes from here too, in the same row that places it; a row that
+// leaves those words out still compiles, and a page without them is unnamed for a listener.
 #pragma once
 
 #include <vector>
@@ -37,12 +39,17 @@ struct ValueLabelDesign {
     // What the value is called in the values export where no caption of its own stands on
     // screen (the pressure under the altitude, the supply-air volume); null elsewhere.
     const char* exportCaption = nullptr;
+    // What a listener hears the value called: its group and caption in words ("Mixed air RH").
+    const char* spoken = nullptr;
 };
 
 struct SliderDesign {
     const char* groupBox;
     const char* name;  // the model slider of the same name
     int x, y, width;
+    // The reading in words, unique on its page ("Return air dry bulb"): a listener hears it
+    // as the slider's name.
+    const char* spoken = nullptr;
 };
 
 struct ButtonDesign {
@@ -50,6 +57,8 @@ struct ButtonDesign {
     const char* name;
     const char* caption;
     int x, y, width, height;
+    // What pressing it carries where, for a listener ("Import Mixing Results: ...").
+    const char* description = nullptr;
 };
 
 struct PageLayout {

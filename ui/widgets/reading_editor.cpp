@@ -1,5 +1,6 @@
 #include "ui/widgets/reading_editor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -19,6 +20,11 @@ namespace {
 constexpr int kMinimumWidth = 96;  // room for "−10.0 °C" or "0.1837 m³/s" and the cursor
 constexpr int kExtraWidth = 24;
 constexpr int kVerticalPadding = 3;
+
+// The editor's accessible name: the reading it takes ("Return air dry bulb, type a reading").
+QString spokenEditorName(const QString& reading) {
+    return reading.isEmpty() ? QString() : reading + QStringLiteral(", type a reading");
+}
 
 // The next (or previous) widget that Tab would reach from `from`.
 QWidget* focusStopAfter(QWidget* from, bool forward) {
@@ -60,6 +66,7 @@ ReadingEditor::ReadingEditor(SliderBar& slider, ValueLabel& label, const Calcula
     : ReadingEditor(label, slider, calc, messageArea) {
     slider_ = &slider;
     setObjectName(slider.objectName() + QStringLiteral("Editor"));
+    setAccessibleName(spokenEditorName(slider.accessibleName()));
     message_->setObjectName(objectName() + QStringLiteral("Message"));
 }
 
@@ -67,6 +74,7 @@ ReadingEditor::ReadingEditor(ValueLabel& label, Calculator& calc, QWidget* messa
     : ReadingEditor(label, label, calc, messageArea) {
     calc_ = &calc;
     setObjectName(label.objectName() + QStringLiteral("Editor"));
+    setAccessibleName(spokenEditorName(label.spokenCaption()));
     message_->setObjectName(objectName() + QStringLiteral("Message"));
 }
 
@@ -241,6 +249,7 @@ void ReadingEditor::close(Then then) {
     open_ = false;
     qApp->removeEventFilter(this);
     message_->hide();
+    setAccessibleDescription(QString());
     label_.show();
     QWidget* target = nullptr;
     switch (then) {
@@ -274,6 +283,11 @@ void ReadingEditor::showProblem(const QString& problem) {
     message_->move(at);
     message_->show();
     message_->raise();
+    // Said aloud: the editor keeps the focus, and its description (with Qt's change event)
+    // is what a screen reader reads out; platforms that speak alerts get one as well.
+    setAccessibleDescription(problem);
+    QAccessibleEvent alert(message_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void ReadingEditor::placeOverLabel() {

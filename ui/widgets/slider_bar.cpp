@@ -1,5 +1,6 @@
 #include "ui/widgets/slider_bar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -136,6 +137,16 @@ void SliderBar::userMovedTo(int position) {
 void SliderBar::applyTypedPosition(int position) {
     runHandler(this, [&] { model_.setPosition(position); });
     Q_EMIT userMoved();
+}
+
+void SliderBar::showValueText(const QString& valueText, const QString& rangeWords) {
+    const QString description = valueText + QStringLiteral(", from ") + rangeWords;
+    if (description == accessibleDescription()) {
+        return;
+    }
+    setAccessibleDescription(description);
+    QAccessibleValueChangeEvent event(this, value());
+    QAccessible::updateAccessibility(&event);
 }
 
 void SliderBar::mirror(int position) {

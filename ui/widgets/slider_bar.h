@@ -25,6 +25,11 @@ class SliderBar : public QScrollBar {
     // is in place, so that setting up the bar runs no handler.
     void acceptUserInput();
 
+    // What a listener hears as the slider's value: the text of the label that shows it and
+    // the range in words ("35.5 °C, from −10.0 to 50.0 °C"). A changed text raises the
+    // value-change event again, now that the text a screen reader reads out is in place.
+    void showValueText(const QString& valueText, const QString& rangeWords);
+
     // A reading the user typed for this slider: it goes through the model's setter as a move
     // does, and counts as the user's move.
     void applyTypedPosition(int position);

@@ -6,10 +6,13 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "modules/spoken_value.h"
+
 namespace plenova {
 
 namespace {
 constexpr int kSmallestPixelSize = 6;
+constexpr const char* kTypingHint = "press Enter to type a reading";
 }  // namespace
 
 ValueLabel::ValueLabel(Label& model, const QFont& font, QWidget* parent)
@@ -43,6 +46,21 @@ void ValueLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ValueLabel::acceptTyping() {
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(QString::fromLatin1(kTypingHint));
+}
+
+void ValueLabel::setSpokenCaption(const QString& caption) {
+    spokenCaption_ = caption;
+    speak();
+}
+
+void ValueLabel::speak() {
+    if (spokenCaption_.isEmpty()) {
+        return;  // a label no table names reads as its text
+    }
+    const QString spoken = QString::fromStdString(spokenValue(text().toStdString()));
+    // Qt raises the name-change event a screen reader follows.
+    setAccessibleName(spokenCaption_ + QStringLiteral(", ") + spoken);
 }
 
 void ValueLabel::keyPressEvent(QKeyEvent* event) {
@@ -78,6 +96,8 @@ void ValueLabel::showText(const std::string& text) {
     if (computed_ && testAttribute(Qt::WA_WState_Polished)) {
         settle();
     }
+    speak();
+    Q_EMIT textShown();
 }
 
 void ValueLabel::settle() {

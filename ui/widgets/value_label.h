@@ -25,6 +25,11 @@ class ValueLabel : public QLabel {
     // for the editor, and the focused label is outlined.
     void acceptTyping();
 
+    // What a listener hears the value called ("Mixed air RH"): from then on the label's
+    // accessible name is that caption and its value in words ("Mixed air RH, 49.3 %").
+    void setSpokenCaption(const QString& caption);
+    const QString& spokenCaption() const { return spokenCaption_; }
+
     // The width the text may take; 0: no limit.
     void setRoom(int pixels);
     int room() const { return room_; }
@@ -33,6 +38,8 @@ class ValueLabel : public QLabel {
     void doubleClicked();
     // Enter or F2 on a label that takes typing.
     void editRequested();
+    // The label shows the model's text (changed or not): what follows it can read text().
+    void textShown();
 
   protected:
     bool event(QEvent* event) override;
@@ -44,9 +51,12 @@ class ValueLabel : public QLabel {
     void showText(const std::string& text);
     // Chooses the font size the text fits its room in and sizes the label to the text.
     void settle();
+    // The accessible name: the spoken caption and the value in words.
+    void speak();
 
     Label& model_;
     QFont designFont_;
+    QString spokenCaption_;
     int room_ = 0;
     bool computed_ = false;  // the model has given a text since the label was made
 };
