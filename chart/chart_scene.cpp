@@ -130,7 +130,7 @@ ChartScene captureScene(const Calculator& calc) {
     const std::string none = placeholder::kNoResult;
     scene.adpText = coil.hasAdp ? figureText(scene.units, Quantity::Temperature, coil.adp.t, 1,
                                              suffix::kCelsius)
-                                : std::string("no ADP");
+                                : std::string("none (the coil line does not reach saturation)");
     scene.bypassFactorText = coil.hasAdp ? fixed(coil.bypassFactor, 2) : none;
     scene.contactFactorText = coil.hasAdp ? fixed(coil.contactFactor, 2) : none;
 

@@ -43,8 +43,10 @@ struct ChartScene {
     ChartRange range;
     std::vector<ProcessPoint> points;  // kPointCount of them
     CoilAnalysis coil;                 // of the Cooling page's return and supply air
-    std::string adpText;               // "12.0 °C" (or °F) or "no ADP"
-    std::string bypassFactorText;      // "0.07" or "~"
+    // "12.0 °C" (or °F); where the coil line meets no saturation, "none (the coil line does
+    // not reach saturation)".
+    std::string adpText;
+    std::string bypassFactorText;  // "0.07" or "~"
     std::string contactFactorText;
 };
 

@@ -139,7 +139,7 @@ TEST_F(Scene, AltitudeSetsThePressure) {
 TEST_F(Scene, SupplyAirAsWarmAsTheReturnAirHasNoAdp) {
     calc.cooling.SAdbScrollBar.setPosition(255);
     const auto values = legend();
-    EXPECT_EQ(values.at("ADP"), "no ADP");
+    EXPECT_EQ(values.at("ADP"), "none (the coil line does not reach saturation)");
     EXPECT_EQ(values.at("BypassFactor"), "~");
     EXPECT_EQ(values.at("ContactFactor"), "~");
 }

@@ -50,7 +50,7 @@ TEST(DriverChart, FollowsTheSlidersAndSaysWhenThereIsNoAdp) {
     EXPECT_EQ(values.at("MAMAdb"), "27.4 \u00B0C");
     EXPECT_EQ(values.at("MAMAx"), "0.0112 kg/kg");
     EXPECT_EQ(values.at("SAdb"), "25.5 \u00B0C");
-    EXPECT_EQ(values.at("ADP"), "no ADP");
+    EXPECT_EQ(values.at("ADP"), "none (the coil line does not reach saturation)");
     EXPECT_EQ(values.at("BypassFactor"), "~");
     EXPECT_EQ(values.at("ContactFactor"), "~");
 }

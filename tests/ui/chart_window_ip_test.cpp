@@ -210,6 +210,9 @@ class ChartWindowIpTest : public ProgramTest {
         ChartWindow* window = openChart();
         QVERIFY(window != nullptr);
         ChartView* view = window->view();
+        // The focus outline is the window's own, not the picture's: the plot unfocused.
+        window->findChild<QWidget*>(QStringLiteral("ChartSaveAs"))->setFocus(Qt::TabFocusReason);
+        QVERIFY(!view->hasFocus());
         view->repaint();
         const QImage si = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int renders = view->grid().renderCount();

@@ -394,6 +394,9 @@ class ChartWindowTest : public ProgramTest {
         userMoves("ScrollBarMAOAwb", 500);
         userMoves("ScrollBarMApercent", 50);
         QCOMPARE(scene().range.xMax, 0.050);
+        // The focus outline is the window's own and no file's: the plot unfocused.
+        window->findChild<QWidget*>(QStringLiteral("ChartSaveAs"))->setFocus(Qt::TabFocusReason);
+        QVERIFY(!view->hasFocus());
         view->repaint();
         const QImage screen = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(screen.size(), view->size());

@@ -1,8 +1,10 @@
 // The chart on the report: "Include the chart" in the preview adds the chart as a second page
 // (A4 landscape, headed with the page title and the date) to "Save as PDF…"; without it the
-// PDF is the one report page it always was. The command line's function writes the same.
+// PDF is the one report page it always was, and the preview shows every sheet that is sent.
+// The command line's function writes the same.
 #include <QCheckBox>
 #include <QDate>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +28,27 @@ QString pageInfo(const QString& path, int page) {
     const QString number = QString::number(page);
     return report_test::run(QStringLiteral("pdfinfo"),
                             {QStringLiteral("-f"), number, QStringLiteral("-l"), number, path});
+}
+
+// The chart's process colours, one per page.
+const QColor kPageColours[] = {QColor(0xe8, 0x59, 0x0c), QColor(0x19, 0x71, 0xc2),
+                               QColor(0xc2, 0x25, 0x5c)};
+
+// How many pixels of `image` inside `area` lie within a small distance of `colour`.
+int pixelsNear(const QImage& image, const QRect& area, const QColor& colour) {
+    int count = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                                 std::abs(c.blue() - colour.blue()) <
+                             30
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
 }
 
 }  // namespace
@@ -88,6 +111,50 @@ class ReportChartTest : public report_test::PrintPageTest {
         QCOMPARE(pageText(path, 1), report_test::pdfText(reference));
         QVERIFY(pageInfo(path, 1).contains(QStringLiteral("595 x 842 pts (A4)")));
         expectChartPage(path, QStringLiteral("AHU 3 commissioning"));
+    }
+
+    // The preview shows what is sent: the report's sheet alone, as many sheets as the PDF
+    // has pages; with the box ticked the chart's landscape sheet too, at the same scale and
+    // drawn in the processes' colours; unticked, the one sheet again.
+    void previewShowsEverySheetSent() {
+        QList<int> counts;
+        QList<int> pages;
+        report_test::whilePreviewOpen(*page_, [&](ReportPreview* preview) {
+            auto* box = preview->findChild<QCheckBox*>(QStringLiteral("PreviewIncludeChart"));
+            auto* view = preview->findChild<ReportSheetView*>(QStringLiteral("PreviewSheets"));
+            QVERIFY(box != nullptr && view != nullptr);
+            QCOMPARE(view, preview->sheets());
+            for (bool ticked : {false, true, false}) {
+                box->setChecked(ticked);
+                const std::vector<QRectF> sheets = view->sheetAreas();
+                counts.append(static_cast<int>(sheets.size()));
+                const QString pdf =
+                    dir_.filePath(QStringLiteral("shown-%1.pdf").arg(counts.size()));
+                preview->savePdfTo(pdf);
+                pages.append(report_test::pdfPageCount(pdf));
+                QVERIFY(sheets.front().height() > sheets.front().width());
+                if (sheets.size() < 2) {
+                    continue;
+                }
+                // A4 both, at one scale; apart, and inside the view.
+                QVERIFY(sheets[1].width() > sheets[1].height());
+                QVERIFY(std::abs(sheets[0].width() - sheets[1].height()) < 0.5);
+                QVERIFY(!sheets[0].intersects(sheets[1]));
+                QVERIFY(QRectF(view->rect()).contains(sheets[0].united(sheets[1])));
+                // The chart drawn there: each page's process colour shows on its sheet.
+                const QImage shown = view->grab().toImage();
+                for (const QColor& colour : kPageColours) {
+                    QVERIFY(pixelsNear(shown, sheets[1].toAlignedRect(), colour) >= 3);
+                }
+            }
+            // Unticked again, no process colour shows anywhere.
+            const QImage alone = view->grab().toImage();
+            for (const QColor& colour : kPageColours) {
+                QCOMPARE(pixelsNear(alone, alone.rect(), colour), 0);
+            }
+        });
+        QCOMPARE(counts, QList<int>({1, 2, 1}));
+        QCOMPARE(pages, counts);
     }
 
     // The command line's export: the same pages, and a reason where it cannot write.

@@ -1,5 +1,6 @@
 #include "ui/chart/chart_legend_layer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "ui/chart/chart_canvas.h"
@@ -25,6 +26,7 @@ class LegendRows {
           scene_(canvas.scene),
           active_(active),
           left_(canvas.legend().left()),
+          right_(canvas.area.right() - kGap / 2),
           y_(canvas.legend().top()) {}
 
     void heading() {
@@ -84,12 +86,17 @@ class LegendRows {
         y_ += kPointRows - 14;
     }
 
-    // The coil's apparatus dew point, bypass and contact factors.
+    // The coil's apparatus dew point, bypass and contact factors. Where the coil line meets no
+    // saturation, the ADP's row says so in words, a size smaller where the column needs it.
     void coilRows() {
         painter_.setPen(kTextColour);
+        const QString adp = scene_.coil.hasAdp
+                                ? QStringLiteral("ADP %1").arg(text(scene_.adpText))
+                                : QStringLiteral("ADP: %1").arg(text(scene_.adpText));
+        const QPointF at(left_ + 12, y_);
+        painter_.setFont(fittingFont(adp, right_ - at.x()));
+        write_.at(at, adp, kTopLeft);
         painter_.setFont(font(11));
-        write_.at(QPointF(left_ + 12, y_), QStringLiteral("ADP %1").arg(text(scene_.adpText)),
-                  kTopLeft);
         y_ += 14;
         write_.at(QPointF(left_ + 12, y_),
                   QStringLiteral("Bypass factor %1   Contact factor %2")
@@ -98,11 +105,22 @@ class LegendRows {
         y_ += kCoilRows - 14;
     }
 
+    // The legend's 11-pixel font, or the largest smaller one down to 9 pixels in which `line`
+    // fits `room`.
+    static QFont fittingFont(const QString& line, double room) {
+        int pixels = 11;
+        while (pixels > 9 && QFontMetricsF(font(pixels)).horizontalAdvance(line) + 2 > room) {
+            --pixels;
+        }
+        return font(pixels);
+    }
+
     QPainter& painter_;
     TextWriter& write_;
     const chart::ChartScene& scene_;
     ChartPage active_;
     double left_;
+    double right_;  // where a row's text ends at the latest: a little short of the area's edge
     double y_;
 };
 

@@ -65,6 +65,21 @@ void paintChartOnPage(const ChartPicture& picture, QPainter& painter, const QPag
     painter.restore();
 }
 
+void paintChartOnSheet(const ChartPicture& picture, QPainter& painter, const QRectF& sheet,
+                       const ChartHeading* heading) {
+    const QPageLayout layout = chartPageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
+    const double perMm = sheet.width() / paper.width();
+    constexpr double kUnitsPerMm = 96 / 25.4;
+    painter.save();
+    painter.fillRect(sheet, Qt::white);
+    painter.translate(sheet.topLeft() + printable.topLeft() * perMm);
+    painter.scale(perMm / kUnitsPerMm, perMm / kUnitsPerMm);
+    paintChartPage(picture, painter, printable.size() * kUnitsPerMm, heading);
+    painter.restore();
+}
+
 QByteArray chartSvg(const ChartPicture& picture, const QSizeF& size, const ChartHeading* heading) {
     QByteArray svg;
     QBuffer buffer(&svg);

@@ -40,6 +40,12 @@ void paintChartPage(const ChartPicture& picture, QPainter& painter, const QSizeF
 void paintChartOnPage(const ChartPicture& picture, QPainter& painter, const QPageLayout& layout,
                       int resolution, const ChartHeading* heading);
 
+// The whole A4 landscape sheet of chartPageLayout() drawn into `sheet` (painter units, any
+// scale): white paper, and the page as paintChartOnPage() puts it inside the margins. For a
+// preview of what a PDF or the printer gets.
+void paintChartOnSheet(const ChartPicture& picture, QPainter& painter, const QRectF& sheet,
+                       const ChartHeading* heading);
+
 // The chart as an SVG drawing of `size` 96-dpi units.
 QByteArray chartSvg(const ChartPicture& picture, const QSizeF& size, const ChartHeading* heading);
 

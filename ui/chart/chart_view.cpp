@@ -72,6 +72,13 @@ void ChartView::paintEvent(QPaintEvent*) {
             painter.drawLine(QPointF(plot.left(), at.y()), QPointF(plot.right(), at.y()));
             painter.drawLine(QPointF(at.x(), plot.top()), QPointF(at.x(), plot.bottom()));
         }
+        if (hasFocus()) {
+            // Outlined like a focused slider: the arrow keys act on the plot. Drawn here only,
+            // so no file, page or printout of the picture carries it.
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
     } catch (const std::exception& error) {
         // Nothing may leave a paint event; the pages' own error boxes tell the user.
         painter.fillRect(rect(), Qt::white);

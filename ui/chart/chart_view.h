@@ -1,7 +1,8 @@
 // The chart on screen: the picture drawn as large as the widget, the grid kept between
 // paints, and the state under the mouse read out through the program's formulas. With the
 // plot focused, the arrow keys move a cross-hair that the read-out follows (Shift: larger
-// steps), so the chart reads out without a mouse.
+// steps), so the chart reads out without a mouse; the focused plot is outlined, as a focused
+// slider is.
 #pragma once
 
 #include <QWidget>

@@ -12,7 +12,6 @@
 #include "chart/chart_scene.h"
 #include "files/whole_file_write.h"
 #include "modules/calculator.h"
-#include "ui/chart/chart_heading.h"
 #include "ui/chart/chart_output.h"
 #include "ui/chart/chart_picture.h"
 #include "ui/print/cups_job.h"
@@ -46,6 +45,10 @@ QRectF sheetRect(const QPageLayout& layout, int resolution) {
     return sheet.translated(-QPointF(layout.paintRectPixels(resolution).topLeft()));
 }
 
+ChartHeading reportChartHeading(const ReportPage& page) {
+    return todaysHeading(QString::fromStdString(page.pageTitle()));
+}
+
 QByteArray reportPdf(const ReportPage& page, const ChartPicture* chart) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -66,7 +69,7 @@ QByteArray reportPdf(const ReportPage& page, const ChartPicture* chart) {
             if (!writer.setPageLayout(chartPageLayout()) || !writer.newPage()) {
                 throw failure(QStringLiteral("The chart's page could not be laid out"));
             }
-            const ChartHeading heading = todaysHeading(QString::fromStdString(page.pageTitle()));
+            const ChartHeading heading = reportChartHeading(page);
             paintChartOnPage(*chart, painter, writer.pageLayout(), writer.resolution(), &heading);
         }
         painter.end();

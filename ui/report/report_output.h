@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "ui/chart/chart_heading.h"
+
 class QPageLayout;
 class QRectF;
 
@@ -20,6 +22,9 @@ QPageLayout reportPageLayout();
 // The whole sheet's rectangle for a painter on a device with this layout and resolution: the
 // painter's origin lies at the top-left corner of the printable area.
 QRectF sheetRect(const QPageLayout& layout, int resolution);
+
+// The heading of the chart's page that follows the report: the report's page title, today.
+ChartHeading reportChartHeading(const ReportPage& page);
 
 // The one page as a PDF document in memory; with a chart, the chart follows on a second page (A4
 // landscape, headed with the report's page title and the date). Throws std::runtime_error when

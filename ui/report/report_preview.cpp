@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "ui/chart/chart_output.h"
 #include "ui/print/cups_job.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_template.h"
@@ -20,8 +22,45 @@
 namespace plenova {
 
 namespace {
-constexpr double kSheetAspect = report_geometry::kPaperWidth / report_geometry::kPaperHeight;
+
+constexpr double kPaperWidth = report_geometry::kPaperWidth;    // mm, A4 portrait
+constexpr double kPaperHeight = report_geometry::kPaperHeight;  // mm
+constexpr double kSheetAspect = kPaperWidth / kPaperHeight;
 constexpr int kDeskMargin = 12;
+
+// Sheets of `sizes` (mm) at the largest scale that fits `room`, `gap` apart, one above the
+// other or side by side; the group centred in the room.
+std::vector<QRectF> laidOut(const QRectF& room, const std::vector<QSizeF>& sizes, double gap) {
+    double width = 0, height = 0, widest = 0, tallest = 0;
+    for (const QSizeF& size : sizes) {
+        width += size.width();
+        height += size.height();
+        widest = std::max(widest, size.width());
+        tallest = std::max(tallest, size.height());
+    }
+    const double gaps = gap * static_cast<double>(sizes.size() - 1);
+    const double stacked = std::min(room.width() / widest, (room.height() - gaps) / height);
+    const double sideBySide = std::min((room.width() - gaps) / width, room.height() / tallest);
+    const bool across = sideBySide > stacked;
+    const double scale = across ? sideBySide : stacked;
+    const QSizeF group = across ? QSizeF(width * scale + gaps, tallest * scale)
+                                : QSizeF(widest * scale, height * scale + gaps);
+    QPointF at = room.center() - QPointF(group.width() / 2, group.height() / 2);
+    std::vector<QRectF> sheets;
+    for (const QSizeF& size : sizes) {
+        QRectF sheet(QPointF(), size * scale);
+        if (across) {
+            sheet.moveTopLeft(at);
+            at.rx() += sheet.width() + gap;
+        } else {
+            sheet.moveTopLeft(QPointF(room.center().x() - sheet.width() / 2, at.y()));
+            at.ry() += sheet.height() + gap;
+        }
+        sheets.push_back(sheet);
+    }
+    return sheets;
+}
+
 }  // namespace
 
 ReportSheetView::ReportSheetView(const ReportPage& page, QWidget* parent)
@@ -29,24 +68,37 @@ ReportSheetView::ReportSheetView(const ReportPage& page, QWidget* parent)
     setMinimumSize(210, 297);
 }
 
-QRectF ReportSheetView::sheetArea() const {
+void ReportSheetView::setChart(const ChartPicture* chart) {
+    chart_ = chart;
+    update();
+}
+
+std::vector<QRectF> ReportSheetView::sheetAreas() const {
     const QRectF room =
         QRectF(rect()).adjusted(kDeskMargin, kDeskMargin, -kDeskMargin, -kDeskMargin);
+    if (chart_ != nullptr) {
+        return laidOut(room, {QSizeF(kPaperWidth, kPaperHeight), QSizeF(kPaperHeight, kPaperWidth)},
+                       kDeskMargin);
+    }
     QSizeF size(room.height() * kSheetAspect, room.height());
     if (size.width() > room.width()) {
         size = QSizeF(room.width(), room.width() / kSheetAspect);
     }
     QRectF sheet(QPointF(), size);
     sheet.moveCenter(room.center());
-    return sheet;
+    return {sheet};
 }
 
 void ReportSheetView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Dark));
-    const QRectF sheet = sheetArea();
-    painter.fillRect(sheet, Qt::white);
-    page_.paint(painter, sheet);
+    const std::vector<QRectF> sheets = sheetAreas();
+    painter.fillRect(sheets.front(), Qt::white);
+    page_.paint(painter, sheets.front());
+    if (chart_ != nullptr) {
+        const ChartHeading heading = reportChartHeading(page_);
+        paintChartOnSheet(*chart_, painter, sheets.back(), &heading);
+    }
 }
 
 ReportPreview::ReportPreview(ReportPage page, QWidget* parent)
@@ -76,11 +128,16 @@ ReportPreview::ReportPreview(ReportPage page, QWidget* parent)
     buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(new ReportSheetView(page_, this), 1);
+    sheets_ = new ReportSheetView(page_, this);
+    sheets_->setObjectName(QStringLiteral("PreviewSheets"));
+    layout->addWidget(sheets_, 1);
 
     connect(print_, &QPushButton::clicked, this, &ReportPreview::printShownPage);
     connect(save_, &QPushButton::clicked, this, &ReportPreview::saveAsPdf);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    // What the box adds to the paper shows at once.
+    connect(includeChart_, &QCheckBox::toggled, this,
+            [this] { sheets_->setChart(includedChart()); });
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);

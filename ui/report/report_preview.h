@@ -1,11 +1,12 @@
 // The report's own preview window: the page as it stood when the preview opened, scaled to
 // fit, with "Print" and "Save as PDF…" (a technician without a printer mails the PDF).
 // The window is not modal; Escape closes it. "Include the chart" adds the chart as a second
-// page to what "Print" and "Save as PDF…" give.
+// page to what "Print" and "Save as PDF…" give, and the preview then shows both sheets.
 #pragma once
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "ui/chart/chart_picture.h"
 #include "ui/report/report_page.h"
@@ -15,19 +16,27 @@ class QPushButton;
 
 namespace plenova {
 
-// The sheet of paper drawn as large as the view allows, on a grey desk.
+// The sheets of paper drawn as large as the view allows, on a grey desk: the report's, and
+// the chart's after it when there is one.
 class ReportSheetView : public QWidget {
     Q_OBJECT
   public:
     ReportSheetView(const ReportPage& page, QWidget* parent);
-    // The sheet's rectangle inside the view: A4's proportions, centred.
-    QRectF sheetArea() const;
+
+    // The chart's sheet to show after the report's; null for the report's sheet alone.
+    void setChart(const ChartPicture* chart);
+
+    // The sheets' rectangles inside the view, centred, in the order they are printed: the
+    // report's (A4 portrait), then the chart's (A4 landscape). Both at one scale, as the
+    // paper is, one above the other or side by side, whichever shows them larger.
+    std::vector<QRectF> sheetAreas() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     const ReportPage& page_;
+    const ChartPicture* chart_ = nullptr;
 };
 
 class ReportPreview : public QWidget {
@@ -41,6 +50,8 @@ class ReportPreview : public QWidget {
     void setChart(ChartPicture chart);
     // The chart that goes with the page: none unless the box is checked.
     const ChartPicture* includedChart() const;
+    // The sheets shown: the report's, and the chart's when it is included.
+    const ReportSheetView* sheets() const { return sheets_; }
 
     // "Print": the page shown goes to the default printer; a failure is shown in the error box.
     void printShownPage();
@@ -57,6 +68,7 @@ class ReportPreview : public QWidget {
     QPushButton* save_;
     QCheckBox* includeChart_;
     QPushButton* close_;
+    ReportSheetView* sheets_;
 };
 
 }  // namespace plenova
