@@ -88,20 +88,29 @@ void Calculator::switchUnits(UnitSystem units) {
     if (units == this->units()) {
         return;
     }
-    moveToGrid(units);
-    FormCreate();
+    KeptValues kept = keptValues();
+    if (moveToGrid(units) && kept == keptAfterSwitch_) {
+        kept = keptBeforeSwitch_;
+    }
+    keptBeforeSwitch_ = keptValues();
+    // As an opened file: read by the import; a mixed humidity that is not negative replaces it.
+    mixing.MAMAwb = kept.mixedWetBulb;
+    startUp(&kept.reheatDuties);
+    keptAfterSwitch_ = keptValues();
 }
 
 void Calculator::FormCreate(UnitSystem units) {
     if (units != this->units()) {
         moveToGrid(units);
+        keptAfterSwitch_.reset();  // nothing was computed before these moves
     }
     FormCreate();
 }
 
-void Calculator::moveToGrid(UnitSystem units) {
+bool Calculator::moveToGrid(UnitSystem units) {
     const UnitSystem from = this->units();
     std::map<std::string, SwitchedFrom> switched;
+    bool allBack = lastSwitchFrom_ == units && !lastSwitch_.empty();
     for (Slider* slider : sliders()) {
         if (switched.contains(slider->name())) {
             continue;  // an altitude slider seen on an earlier page
@@ -113,6 +122,8 @@ void Calculator::moveToGrid(UnitSystem units) {
             lastSwitchFrom_ == units && back != lastSwitch_.end() &&
             back->second.after == slider->position()) {
             position = back->second.before;
+        } else {
+            allBack = false;
         }
         const int placed =
             static_cast<int>(std::clamp<long long>(position, becomes.min, becomes.max));
@@ -122,6 +133,7 @@ void Calculator::moveToGrid(UnitSystem units) {
     lastSwitchFrom_ = from;
     lastSwitch_ = std::move(switched);
     setModuleUnits(units);
+    return allBack;
 }
 
 void Calculator::useUnits(UnitSystem units) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,12 +49,17 @@ class Calculator {
     UnitSystem units() const { return mixing.units; }
     // Switches the unit system as the View menu does: every slider goes to the position of the
     // other grid nearest its value (a tie to the even one), without its handler, and the
-    // start-up computation runs once, as at start. A switch straight back, with no slider
-    // moved in between, restores every position.
+    // start-up computation runs once, as an opened file's does: the reheat figures from the
+    // cooling duties they rested on, and a mixed wet bulb kept through a negative mixed
+    // humidity stays. A switch straight back, with no slider moved in between, restores every
+    // position and every kept value.
     void switchUnits(UnitSystem units);
     // A switch from now on goes to the nearest positions (an opened file, New): what the last
     // switch started from belongs to another unit's readings.
-    void forgetLastSwitch() { lastSwitch_.clear(); }
+    void forgetLastSwitch() {
+        lastSwitch_.clear();
+        keptAfterSwitch_.reset();
+    }
     // Puts every slider on the grid of `units`, its position only clamped, without
     // recalculating: readings in those units are placed next.
     void useUnits(UnitSystem units);
@@ -80,9 +86,17 @@ class Calculator {
 
   private:
     void setModuleUnits(UnitSystem units);
-    // A switch's moves, without the computation.
-    void moveToGrid(UnitSystem units);
+    // A switch's moves, without the computation; returns whether every slider went back to
+    // where the last switch started from.
+    bool moveToGrid(UnitSystem units);
     void recalculationStarts(const char* recalculation) const;
+    // What a recalculation keeps from an earlier moment, as a readings file keeps it.
+    struct KeptValues {
+        CoolingDuties reheatDuties;
+        double mixedWetBulb = 0;
+        friend bool operator==(const KeptValues&, const KeptValues&) = default;
+    };
+    KeptValues keptValues() const { return {heating.reheatDuties(), mixing.MAMAwb}; }
     void startUp(const CoolingDuties* reheatDuties);  // the reheat duties, or the present ones
 
     RecalculationObserver observer_;
@@ -96,6 +110,11 @@ class Calculator {
     };
     UnitSystem lastSwitchFrom_ = UnitSystem::SI;
     std::map<std::string, SwitchedFrom> lastSwitch_;
+    // The kept values before and after the last switch: a switch straight back, with every
+    // slider and these still where that switch left them, brings back those it started from
+    // (a negative mixed humidity on the other grid's positions may have become positive).
+    KeptValues keptBeforeSwitch_;
+    std::optional<KeptValues> keptAfterSwitch_;
 };
 
 // The scale and range of one of the calculator's sliders in a unit system; throws
