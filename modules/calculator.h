@@ -3,6 +3,7 @@
 // it directly.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,6 +42,42 @@ class Calculator {
     void FormCreate(const CoolingDuties& reheatDuties);
     // Another page became active: the report fill and nothing else.
     void PageControlChange();
+
+    // What the start-up computation reads besides the positions: the values a recalculation
+    // keeps from an earlier moment, as a readings file keeps them.
+    struct KeptValues {
+        CoolingDuties reheatDuties;  // the heating page's reheat figures rest on them
+        double mixedWetBulb = 0;     // kept through a negative mixed humidity
+        friend bool operator==(const KeptValues&, const KeptValues&) = default;
+    };
+    KeptValues keptValues() const { return {heating.reheatDuties(), mixing.MAMAwb}; }
+
+    // A calculation module as the start-up computes it. The list is in the start-up's order;
+    // a module added to the calculator adds its line to it (in the constructor).
+    struct Module {
+        const char* name;
+        // The sliders whose positions its recalculation reads.
+        std::vector<const Slider*> sliders;
+        // Whether the kept values its recalculation reads differ between two sets.
+        bool (*keptValuesDiffer)(const KeptValues&, const KeptValues&);
+        // The module whose results its recalculation reads (it is recomputed whenever that one
+        // is), or nullptr.
+        const char* reads;
+        // Its recalculation, with the kept values an opened file brings; with none, the
+        // start-up's own (the reheat figures from the cooling page's present duties).
+        std::function<void(const KeptValues*)> recalculate;
+    };
+    const std::vector<Module>& modules() const { return modules_; }
+
+    // The start-up computation of the modules marked in `recalculated` (by their place in
+    // modules()), with `kept` as an opened file's, then the report fill: what a restore runs
+    // when only those modules' positions or kept values differ.
+    void recalculateModules(const std::vector<bool>& recalculated, const KeptValues& kept);
+
+    // Whether every page shows what its positions and the kept values give: false after a
+    // handler or a computation stopped on an error, and after the units or the separator
+    // changed, until the next start-up computation.
+    bool settled() const { return settled_; }
 
     // The echo format's decimal separator, from the user's regional settings.
     void setDecimalSeparator(char separator);
@@ -90,15 +127,12 @@ class Calculator {
     // where the last switch started from.
     bool moveToGrid(UnitSystem units);
     void recalculationStarts(const char* recalculation) const;
-    // What a recalculation keeps from an earlier moment, as a readings file keeps it.
-    struct KeptValues {
-        CoolingDuties reheatDuties;
-        double mixedWetBulb = 0;
-        friend bool operator==(const KeptValues&, const KeptValues&) = default;
-    };
-    KeptValues keptValues() const { return {heating.reheatDuties(), mixing.MAMAwb}; }
-    void startUp(const CoolingDuties* reheatDuties);  // the reheat duties, or the present ones
+    void startUp(const KeptValues* kept);  // the kept values, or the present ones
+    void listModules();
+    void watchHandlers();
 
+    std::vector<Module> modules_;
+    bool settled_ = true;
     RecalculationObserver observer_;
     std::vector<std::pair<int, RecalculationObserver>> listeners_;
     int nextListenerKey_ = 0;
