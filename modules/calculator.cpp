@@ -107,8 +107,7 @@ void Calculator::startUp(const KeptValues* kept) {
     settled_ = true;
 }
 
-void Calculator::recalculateModules(const std::vector<bool>& recalculated,
-                                    const KeptValues& kept) {
+void Calculator::recalculateModules(const std::vector<bool>& recalculated, const KeptValues& kept) {
     settled_ = false;
     for (std::size_t i = 0; i < modules_.size(); ++i) {
         if (recalculated.at(i)) {

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 #include <map>
-#include <stdexcept>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -402,8 +402,8 @@ class UndoTest : public ProgramTest {
     void titleBoxKeysAreTheWindowsUndo_data() {
         QTest::addColumn<int>("redoKey");
         QTest::addColumn<int>("redoModifiers");
-        QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z)
-                                      << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Shift+Z")
+            << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier);
         QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier);
     }
 

@@ -119,8 +119,8 @@ std::string misuse(const QCommandLineParser& parser, const Options& options) {
         const QStringList given = parser.values(*option);
         if (given.size() > 1) {
             return "--" + option->names().constFirst().toStdString() + " is given " +
-                   std::to_string(given.size()) + " times (" + quoted(given.constFirst()) +
-                   ", " + quoted(given.constLast()) + "): give each option once";
+                   std::to_string(given.size()) + " times (" + quoted(given.constFirst()) + ", " +
+                   quoted(given.constLast()) + "): give each option once";
         }
     }
     if (parser.isSet(options.withChart) && !parser.isSet(options.report)) {
@@ -172,8 +172,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     line.withChart = parser.isSet(options.withChart);
     line.chartFile = parser.value(options.chart);
     if (parser.isSet(options.units)) {
-        line.units = parser.value(options.units) == QLatin1String("ip") ? UnitSystem::IP
-                                                                         : UnitSystem::SI;
+        line.units =
+            parser.value(options.units) == QLatin1String("ip") ? UnitSystem::IP : UnitSystem::SI;
     }
     return line;
 }
