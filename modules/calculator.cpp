@@ -1,6 +1,8 @@
 #include "modules/calculator.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "modules/reading_scales.h"
@@ -16,6 +18,75 @@ Calculator::Calculator() {
     mixing.onRecalculation = relay;
     cooling.onRecalculation = relay;
     heating.onRecalculation = relay;
+    listModules();
+    watchHandlers();
+}
+
+namespace {
+
+// Kept values compared bit for bit: a -0 kept where 0 was is a difference too.
+bool differ(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) != std::bit_cast<std::uint64_t>(b);
+}
+
+bool noKeptValues(const Calculator::KeptValues&, const Calculator::KeptValues&) {
+    return false;
+}
+
+}  // namespace
+
+void Calculator::listModules() {
+    const auto positionsOf = [](const std::vector<Slider*>& sliders) {
+        return std::vector<const Slider*>(sliders.begin(), sliders.end());
+    };
+    modules_ = {
+        {"Mixing", positionsOf(mixing.sliders()),
+         [](const KeptValues& a, const KeptValues& b) {
+             return differ(a.mixedWetBulb, b.mixedWetBulb);
+         },
+         nullptr,
+         [this](const KeptValues* kept) {
+             if (kept != nullptr) {
+                 // Read by the import; a mixed humidity that is not negative replaces it.
+                 mixing.MAMAwb = kept->mixedWetBulb;
+             }
+             mixing.MixedAirCalc();
+         }},
+        {"Cooling", positionsOf(cooling.sliders()), noKeptValues, nullptr,
+         [this](const KeptValues*) {
+             cooling.RAcalcs();
+             cooling.SAcalcs();
+             cooling.VolumeCalc();
+         }},
+        {"Heating", positionsOf(heating.sliders()),
+         [](const KeptValues& a, const KeptValues& b) {
+             return differ(a.reheatDuties.Sload, b.reheatDuties.Sload) ||
+                    differ(a.reheatDuties.Lload, b.reheatDuties.Lload);
+         },
+         nullptr,
+         [this](const KeptValues* kept) {
+             if (kept != nullptr) {
+                 heating.HeatRAcalcs(kept->reheatDuties);
+             } else {
+                 heating.HeatRAcalcs();
+             }
+         }},
+    };
+}
+
+void Calculator::watchHandlers() {
+    // A handler stopped by an error leaves its page half-written; a restore then recomputes
+    // every page, not only those whose readings differ.
+    for (Slider* slider : sliders()) {
+        slider->setOnChange([this, handler = slider->onChange()] {
+            try {
+                handler();
+            } catch (...) {
+                settled_ = false;
+                throw;
+            }
+        });
+    }
 }
 
 void Calculator::FormCreate() {
@@ -23,20 +94,28 @@ void Calculator::FormCreate() {
 }
 
 void Calculator::FormCreate(const CoolingDuties& reheatDuties) {
-    startUp(&reheatDuties);
+    const KeptValues kept{reheatDuties, mixing.MAMAwb};
+    startUp(&kept);
 }
 
-void Calculator::startUp(const CoolingDuties* reheatDuties) {
-    mixing.MixedAirCalc();
-    cooling.RAcalcs();
-    cooling.SAcalcs();
-    cooling.VolumeCalc();
-    if (reheatDuties != nullptr) {
-        heating.HeatRAcalcs(*reheatDuties);
-    } else {
-        heating.HeatRAcalcs();
+void Calculator::startUp(const KeptValues* kept) {
+    settled_ = false;
+    for (const Module& module : modules_) {
+        module.recalculate(kept);
     }
     report.QRGenerate();
+    settled_ = true;
+}
+
+void Calculator::recalculateModules(const std::vector<bool>& recalculated, const KeptValues& kept) {
+    settled_ = false;
+    for (std::size_t i = 0; i < modules_.size(); ++i) {
+        if (recalculated.at(i)) {
+            modules_[i].recalculate(&kept);
+        }
+    }
+    report.QRGenerate();
+    settled_ = true;
 }
 
 void Calculator::PageControlChange() {
@@ -44,6 +123,7 @@ void Calculator::PageControlChange() {
 }
 
 void Calculator::setDecimalSeparator(char separator) {
+    settled_ = false;  // the texts are written in it by the next computation
     mixing.decimalSeparator = separator;
     cooling.decimalSeparator = separator;
     heating.decimalSeparator = separator;
@@ -88,20 +168,27 @@ void Calculator::switchUnits(UnitSystem units) {
     if (units == this->units()) {
         return;
     }
-    moveToGrid(units);
-    FormCreate();
+    KeptValues kept = keptValues();
+    if (moveToGrid(units) && kept == keptAfterSwitch_) {
+        kept = keptBeforeSwitch_;
+    }
+    keptBeforeSwitch_ = keptValues();
+    startUp(&kept);
+    keptAfterSwitch_ = keptValues();
 }
 
 void Calculator::FormCreate(UnitSystem units) {
     if (units != this->units()) {
         moveToGrid(units);
+        keptAfterSwitch_.reset();  // nothing was computed before these moves
     }
     FormCreate();
 }
 
-void Calculator::moveToGrid(UnitSystem units) {
+bool Calculator::moveToGrid(UnitSystem units) {
     const UnitSystem from = this->units();
     std::map<std::string, SwitchedFrom> switched;
+    bool allBack = lastSwitchFrom_ == units && !lastSwitch_.empty();
     for (Slider* slider : sliders()) {
         if (switched.contains(slider->name())) {
             continue;  // an altitude slider seen on an earlier page
@@ -113,6 +200,8 @@ void Calculator::moveToGrid(UnitSystem units) {
             lastSwitchFrom_ == units && back != lastSwitch_.end() &&
             back->second.after == slider->position()) {
             position = back->second.before;
+        } else {
+            allBack = false;
         }
         const int placed =
             static_cast<int>(std::clamp<long long>(position, becomes.min, becomes.max));
@@ -122,9 +211,11 @@ void Calculator::moveToGrid(UnitSystem units) {
     lastSwitchFrom_ = from;
     lastSwitch_ = std::move(switched);
     setModuleUnits(units);
+    return allBack;
 }
 
 void Calculator::useUnits(UnitSystem units) {
+    settled_ = false;  // readings in those units are placed and computed next
     // The last switch's positions stay known: after an undo or a redo back to them, a switch
     // still restores the positions that switch started from.
     for (Slider* slider : sliders()) {

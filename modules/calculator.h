@@ -3,7 +3,9 @@
 // it directly.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +43,42 @@ class Calculator {
     // Another page became active: the report fill and nothing else.
     void PageControlChange();
 
+    // What the start-up computation reads besides the positions: the values a recalculation
+    // keeps from an earlier moment, as a readings file keeps them.
+    struct KeptValues {
+        CoolingDuties reheatDuties;  // the heating page's reheat figures rest on them
+        double mixedWetBulb = 0;     // kept through a negative mixed humidity
+        friend bool operator==(const KeptValues&, const KeptValues&) = default;
+    };
+    KeptValues keptValues() const { return {heating.reheatDuties(), mixing.MAMAwb}; }
+
+    // A calculation module as the start-up computes it. The list is in the start-up's order;
+    // a module added to the calculator adds its line to it (in the constructor).
+    struct Module {
+        const char* name;
+        // The sliders whose positions its recalculation reads.
+        std::vector<const Slider*> sliders;
+        // Whether the kept values its recalculation reads differ between two sets.
+        bool (*keptValuesDiffer)(const KeptValues&, const KeptValues&);
+        // The module whose results its recalculation reads (it is recomputed whenever that one
+        // is), or nullptr.
+        const char* reads;
+        // Its recalculation, with the kept values an opened file brings; with none, the
+        // start-up's own (the reheat figures from the cooling page's present duties).
+        std::function<void(const KeptValues*)> recalculate;
+    };
+    const std::vector<Module>& modules() const { return modules_; }
+
+    // The start-up computation of the modules marked in `recalculated` (by their place in
+    // modules()), with `kept` as an opened file's, then the report fill: what a restore runs
+    // when only those modules' positions or kept values differ.
+    void recalculateModules(const std::vector<bool>& recalculated, const KeptValues& kept);
+
+    // Whether every page shows what its positions and the kept values give: false after a
+    // handler or a computation stopped on an error, and after the units or the separator
+    // changed, until the next start-up computation.
+    bool settled() const { return settled_; }
+
     // The echo format's decimal separator, from the user's regional settings.
     void setDecimalSeparator(char separator);
     char decimalSeparator() const { return mixing.decimalSeparator; }
@@ -48,12 +86,17 @@ class Calculator {
     UnitSystem units() const { return mixing.units; }
     // Switches the unit system as the View menu does: every slider goes to the position of the
     // other grid nearest its value (a tie to the even one), without its handler, and the
-    // start-up computation runs once, as at start. A switch straight back, with no slider
-    // moved in between, restores every position.
+    // start-up computation runs once, as an opened file's does: the reheat figures from the
+    // cooling duties they rested on, and a mixed wet bulb kept through a negative mixed
+    // humidity stays. A switch straight back, with no slider moved in between, restores every
+    // position and every kept value.
     void switchUnits(UnitSystem units);
     // A switch from now on goes to the nearest positions (an opened file, New): what the last
     // switch started from belongs to another unit's readings.
-    void forgetLastSwitch() { lastSwitch_.clear(); }
+    void forgetLastSwitch() {
+        lastSwitch_.clear();
+        keptAfterSwitch_.reset();
+    }
     // Puts every slider on the grid of `units`, its position only clamped, without
     // recalculating: readings in those units are placed next.
     void useUnits(UnitSystem units);
@@ -80,11 +123,16 @@ class Calculator {
 
   private:
     void setModuleUnits(UnitSystem units);
-    // A switch's moves, without the computation.
-    void moveToGrid(UnitSystem units);
+    // A switch's moves, without the computation; returns whether every slider went back to
+    // where the last switch started from.
+    bool moveToGrid(UnitSystem units);
     void recalculationStarts(const char* recalculation) const;
-    void startUp(const CoolingDuties* reheatDuties);  // the reheat duties, or the present ones
+    void startUp(const KeptValues* kept);  // the kept values, or the present ones
+    void listModules();
+    void watchHandlers();
 
+    std::vector<Module> modules_;
+    bool settled_ = true;
     RecalculationObserver observer_;
     std::vector<std::pair<int, RecalculationObserver>> listeners_;
     int nextListenerKey_ = 0;
@@ -96,6 +144,11 @@ class Calculator {
     };
     UnitSystem lastSwitchFrom_ = UnitSystem::SI;
     std::map<std::string, SwitchedFrom> lastSwitch_;
+    // The kept values before and after the last switch: a switch straight back, with every
+    // slider and these still where that switch left them, brings back those it started from
+    // (a negative mixed humidity on the other grid's positions may have become positive).
+    KeptValues keptBeforeSwitch_;
+    std::optional<KeptValues> keptAfterSwitch_;
 };
 
 // The scale and range of one of the calculator's sliders in a unit system; throws

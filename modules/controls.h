@@ -35,6 +35,7 @@ class Slider {
 
     // The change handler; connected only after every start position is in place.
     void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+    const std::function<void()>& onChange() const { return onChange_; }
     // The view that mirrors the position; told before the handler runs.
     void setView(std::function<void(int)> view) { view_ = std::move(view); }
     // The view of the range; told before the position when the slider is put on another grid.

@@ -1,6 +1,9 @@
 #include "modules/readings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "modules/reading_scales.h"
 #include "modules/typed_reading.h"
@@ -172,6 +175,38 @@ void applyReadings(Calculator& calc, const Readings& readings) {
     // Read by the import; a mixed humidity that is not negative replaces it at once.
     calc.mixing.MAMAwb = readings.mixedWetBulb;
     calc.FormCreate(readings.reheatDuties);
+}
+
+void applyReadingsChanges(Calculator& calc, const Readings& readings) {
+    const Readings current = captureReadings(calc);
+    if (current.units != readings.units || !calc.settled()) {
+        applyReadings(calc, readings);
+        return;
+    }
+    const Calculator::KeptValues was{current.reheatDuties, current.mixedWetBulb};
+    const Calculator::KeptValues becomes{readings.reheatDuties, readings.mixedWetBulb};
+    const auto moves = [&](const Slider* slider) {
+        return current.positions.at(slider->name()) != readings.positions.at(slider->name());
+    };
+    const std::vector<Calculator::Module>& modules = calc.modules();
+    std::vector<bool> recalculated(modules.size(), false);
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        const Calculator::Module& module = modules[i];
+        bool differs = std::any_of(module.sliders.begin(), module.sliders.end(), moves) ||
+                       module.keptValuesDiffer(was, becomes);
+        for (std::size_t earlier = 0; earlier < i && module.reads != nullptr; ++earlier) {
+            differs = differs || (recalculated[earlier] &&
+                                  std::strcmp(modules[earlier].name, module.reads) == 0);
+        }
+        recalculated[i] = differs;
+    }
+    for (Slider* slider : calc.sliders()) {
+        if (moves(slider)) {
+            slider->place(readings.positions.at(slider->name()));
+        }
+    }
+    calc.EditQRtitle.setText(readings.title);
+    calc.recalculateModules(recalculated, becomes);
 }
 
 }  // namespace plenova

@@ -41,4 +41,12 @@ std::string checkReadings(Calculator& calc, const Readings& readings);
 // session.
 void applyReadings(Calculator& calc, const Readings& readings);
 
+// Puts checked readings in place as applyReadings does, touching only what differs from the
+// session as it stands (an undo, a redo): the sliders whose positions differ, the title, and
+// the recalculations of the modules whose positions or kept values differ (with those that
+// read their results), in the start-up's order, then the report fill. Every text comes out
+// as applyReadings gives it. In other units, or when a page may be half-written after an
+// error, it is applyReadings.
+void applyReadingsChanges(Calculator& calc, const Readings& readings);
+
 }  // namespace plenova

@@ -23,7 +23,7 @@ void ReadingsRecorder::restore(const ReadingsSnapshot& readings) {
     // Taken first: should applying throw, the next action is measured from these readings
     // and not from the state left half-way.
     recorded_ = readings;
-    applyReadings(calc_, *readings);
+    applyReadingsChanges(calc_, *readings);
 }
 
 void ReadingsHistory::record(std::string name) {

@@ -1,6 +1,6 @@
 // Undo history as snapshots of a unit's readings. A step is the readings before a user's
 // action and after it; undoing it applies the earlier readings as Open applies a file, which
-// brings back every text exactly. Neighbouring steps share their snapshot, so a step costs
+// brings back every text exactly, recomputing only the pages whose readings differ. Neighbouring steps share their snapshot, so a step costs
 // one snapshot. The window keeps its steps on a QUndoStack; the driver keeps them here.
 #pragma once
 

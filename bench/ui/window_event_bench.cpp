@@ -11,7 +11,9 @@
 // it), until the window is painted, and the memory the undo history takes per step.
 //
 //   plenova_ui_bench [REPETITIONS]      (default 300; QT_QPA_PLATFORM defaults to offscreen)
+//   plenova_ui_bench REPETITIONS undo   (the undo and redo figures alone)
 #include <malloc.h>
+#include <time.h>
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +48,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kFrameBudgetMicroseconds = 1e6 / 240;
+
+// The processor time the calling thread has used.
+double threadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 double microsecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -276,8 +285,19 @@ class WindowBench {
     }
 
     // Edit > Undo and Edit > Redo of the import, in turn: each from the input until the frame
-    // that shows its texts has been painted.
-    std::pair<double, double> undoRedo(const Event& event, int repetitions) {
+    // that shows its texts has been painted, in wall-clock time and in the processor time of
+    // the thread (which a machine shared with other work disturbs far less), with the module
+    // recalculations each ran.
+    struct UndoFigures {
+        double undo = 0;
+        double redo = 0;
+        double undoCpu = 0;
+        double redoCpu = 0;
+        int undoRecalculations = 0;
+        int redoRecalculations = 0;
+    };
+
+    UndoFigures undoRedo(const Event& event, int repetitions) {
         event.prepare(program_.calc);
         UndoHistory& history = program_.Plenova.undoHistory();
         history.start();  // the prepared state is the first; the import is the one step
@@ -291,11 +311,15 @@ class WindowBench {
         auto* redo = program_.Plenova.findChild<QAction*>(QStringLiteral("Redo"));
         std::vector<double> undos;
         std::vector<double> redos;
+        std::vector<double> undoCpus;
+        std::vector<double> redoCpus;
+        UndoFigures figures;
         for (int i = -repetitions / 10; i < 2 * repetitions; ++i) {
             QAction* action = history.stack().canUndo() ? undo : redo;
             QCoreApplication::processEvents();
             recalculations_ = 0;
             paints_.paints = 0;
+            const double cpuStart = threadCpuMicroseconds();
             const Clock::time_point start = Clock::now();
             action->trigger();
             while (paints_.paints == 0) {
@@ -305,12 +329,20 @@ class WindowBench {
                 }
             }
             const double elapsed = microsecondsSince(start);
+            const double cpu = threadCpuMicroseconds() - cpuStart;
             checkScreen(event);
             if (i >= 0) {
                 (action == undo ? undos : redos).push_back(elapsed);
+                (action == undo ? undoCpus : redoCpus).push_back(cpu);
+                (action == undo ? figures.undoRecalculations : figures.redoRecalculations) =
+                    recalculations_;
             }
         }
-        return {percentile(undos, 0.5), percentile(redos, 0.5)};
+        figures.undo = percentile(undos, 0.5);
+        figures.redo = percentile(redos, 0.5);
+        figures.undoCpu = percentile(undoCpus, 0.5);
+        figures.redoCpu = percentile(redoCpus, 0.5);
+        return figures;
     }
 
     // View > Units > IP and View > Units > SI, in turn, with the chart open: each from the
@@ -457,6 +489,7 @@ int main(int argc, char** argv) {
 
     std::printf("CPU: %s; Qt platform: %s; %d repetitions, medians in microseconds\n\n",
                 cpuModel().c_str(), qPrintable(QGuiApplication::platformName()), repetitions);
+    const bool undoAlone = argc > 2 && std::string_view(argv[2]) == "undo";
     std::printf(
         "Recalculations: the module recalculations the event ran (MixedAirCalc, RAcalcs, "
         "SAcalcs, VolumeCalc and HeatRAcalcs count one each).\n\n");
@@ -465,6 +498,9 @@ int main(int argc, char** argv) {
         "Until painted | Painted, 90th percentile | Share of a 240 Hz frame |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
     for (bool withChart : {false, true}) {
+        if (undoAlone) {
+            break;
+        }
         if (withChart) {
             std::printf(
                 "\nWith the chart window open (chart 900 x 650 px): until painted is until "
@@ -494,13 +530,21 @@ int main(int argc, char** argv) {
             return std::string_view(event.name).starts_with("Import Mixing Results");
         });
         WindowBench bench(false);
-        const auto [undo, redo] = bench.undoRedo(heaviest, repetitions);
-        std::printf("\n| Edit > Undo / Redo of \"%s\", until painted | %.0f | %.0f |\n",
-                    heaviest.name, undo, redo);
+        const auto f = bench.undoRedo(heaviest, repetitions);
+        std::printf(
+            "\n| Edit > Undo / Redo of \"%s\" | Recalculations | Until painted | Processor "
+            "time of the thread |\n|---|---:|---:|---:|\n",
+            heaviest.name);
+        std::printf("| Undo | %d | %.0f | %.0f |\n| Redo | %d | %.0f | %.0f |\n",
+                    f.undoRecalculations, f.undo, f.undoCpu, f.redoRecalculations, f.redo,
+                    f.redoCpu);
         const int steps = static_cast<int>(kUndoSteps);
         const double bytes = bench.bytesForSteps(steps);
         std::printf("\nThe undo history with %d steps: %.0f KiB, %.0f bytes a step\n", steps,
                     bytes / 1024, bytes / steps);
+    }
+    if (undoAlone) {
+        return 0;
     }
     {
         WindowBench bench(true);

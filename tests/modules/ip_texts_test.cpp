@@ -767,8 +767,11 @@ TEST_P(IpTexts, EveryLabelShowsTheWorkedText) {
 INSTANTIATE_TEST_SUITE_P(Ip, IpTexts, ::testing::ValuesIn(kIpStates),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The program started in SI and switched, as a US region's window starts: the nearest IP
-// positions and the same texts, in either decimal separator.
+// The program started in SI and switched: the nearest IP positions, as a US region's window
+// starts, and the same texts, in either decimal separator, but for the reheat figures. A
+// switch keeps the cooling duties they rest on, as a readings file does: those of the SI
+// start, 2.754 and 0.763 kW, where the IP start computes its own (2610 Btu/h latent)
+// (`python3 tests/working/ip_figures.py --switched-start`).
 TEST_F(IpTexts, TheStartSwitchedToIpShowsTheWorkedTexts) {
     for (const char* name : {"Start", "StartWithCommas"}) {
         SCOPED_TRACE(name);
@@ -780,7 +783,11 @@ TEST_F(IpTexts, TheStartSwitchedToIpShowsTheWorkedTexts) {
         for (const Slider* slider : started.sliders()) {
             EXPECT_EQ(slider->position(), kIpStartPositions.at(slider->name())) << slider->name();
         }
-        expectTexts(started, commas ? textsOf(ipState(name)) : kIpStartTexts);
+        Texts expected = commas ? textsOf(ipState(name)) : kIpStartTexts;
+        expected["LabelReHeatLatent"] = "2604 Btu/h";
+        expected["LabelReHeatSensible"] = "7699 Btu/h";
+        expected["LabelReHeatkW"] = "10303 Btu/h";
+        expectTexts(started, expected);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,174 @@ TEST_P(RandomUndo, LaterActionsAfterUndoAndRedoAreThoseOfTheSession) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndo, ::testing::Values(1u, 2u, 3u, 4u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+// The texts that differ between two sessions, "NAME: here | there", one a line.
+std::string differences(const std::map<std::string, std::string>& here,
+                        const std::map<std::string, std::string>& there) {
+    std::string text;
+    for (const auto& [name, mine] : here) {
+        const auto found = there.find(name);
+        const std::string theirs = found == there.end() ? "(none)" : found->second;
+        if (theirs != mine) {
+            text += "\n  " + name + ": " + mine + " | " + theirs;
+        }
+    }
+    return text;
+}
+
+// A random user who also edits the title and now and then switches the units.
+std::string actOrSwitch(Calculator& calc, RandomUser& user) {
+    if (user.pick(40) == 0) {
+        calc.switchUnits(calc.units() == UnitSystem::SI ? UnitSystem::IP : UnitSystem::SI);
+        return "switch units";
+    }
+    return act(calc, user);
+}
+
+class PartialRestore : public ::testing::TestWithParam<std::uint64_t> {};
+
+// Two sessions driven alike, every undo and redo done both ways: by the history, which
+// applies only what differs, and by applying the whole readings as Open does. Every text,
+// every position, the report as the restore left it and the kept values come out the same.
+TEST_P(PartialRestore, EveryUndoAndRedoGivesTheTextsOfAFullRestore) {
+    setArithmeticEnvironment();
+    Calculator partial;
+    Calculator full;
+    partial.FormCreate();
+    full.FormCreate();
+    int recalculations = 0;
+    partial.setRecalculationObserver([&](const char*) { ++recalculations; });
+    ReadingsHistory history(partial);
+    RandomUser user(partial, GetParam());
+    RandomUser same(full, GetParam());
+    std::mt19937_64 walk(GetParam() * 7919);
+    std::vector<Readings> states{captureReadings(full)};
+    std::size_t at = 0;
+    int restores = 0;
+    int lighter = 0;  // restores that recomputed fewer than all five recalculations
+    std::string last = "start";
+    for (int i = 0; i < 1500; ++i) {
+        const auto roll = std::uniform_int_distribution<int>(0, 9)(walk);
+        if (roll < 3 && at > 0) {
+            recalculations = 0;
+            ASSERT_TRUE(history.undo());
+            applyReadings(full, states[--at]);
+            last = "undo";
+        } else if (roll < 4 && at + 1 < states.size()) {
+            recalculations = 0;
+            ASSERT_TRUE(history.redo());
+            applyReadings(full, states[++at]);
+            last = "redo";
+        } else {
+            last = actOrSwitch(partial, user);
+            ASSERT_EQ(actOrSwitch(full, same), last);
+            history.record(last);
+            if (captureReadings(full) != states[at]) {
+                states.resize(at + 1);
+                states.push_back(captureReadings(full));
+                ++at;
+            }
+            ASSERT_EQ(history.undoCount(), at) << "after " << last;
+            continue;
+        }
+        ++restores;
+        lighter += recalculations < 5 ? 1 : 0;
+        ASSERT_EQ(differences(testing::visibleState(partial), testing::visibleState(full)), "")
+            << last << " at step " << at << ", action " << i;
+        ASSERT_TRUE(captureReadings(partial) == captureReadings(full)) << last << ", action " << i;
+    }
+    EXPECT_GT(restores, 300);
+    EXPECT_GT(lighter, restores / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PartialRestore, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+// The undo of an import recomputes the page the import moved and nothing else.
+TEST(PartialRestore, UndoOfAnImportRecomputesOnlyTheCoolingPage) {
+    setArithmeticEnvironment();
+    Calculator calc;
+    calc.FormCreate();
+    calc.mixing.ScrollBarMApercent.setPosition(50);  // the mixed air is not the return air
+    ReadingsHistory history(calc);
+    calc.cooling.Button1Click();
+    history.record("Import Mixing Results");
+    std::vector<std::string> ran;
+    calc.setRecalculationObserver([&](const char* name) { ran.emplace_back(name); });
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(ran, (std::vector<std::string>{"RAcalcs", "SAcalcs", "VolumeCalc"}));
+    ran.clear();
+    calc.EditQRtitle.setText("AHU 9");
+    history.record("Page Title");
+    ASSERT_TRUE(history.undo());
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(calc.report.QRLabelPageTitle.text(), "Plenova Results");
+}
+
+// One action that moves a heating slider away and back renews the reheat figures from the
+// cooling page as it stands, with every heating position as it was: its undo brings back the
+// figures of the duties before it (0.763 kW latent, SHF 0.75, with the supply dry bulb moved
+// to 10.0 °C after the start), although no heating position differs.
+TEST(PartialRestore, UndoOfRenewedReheatFiguresRecomputesTheHeatingPage) {
+    setArithmeticEnvironment();
+    Calculator calc;
+    calc.FormCreate();
+    ReadingsHistory history(calc);
+    calc.cooling.SAdbScrollBar.setPosition(100);
+    history.record("supply dry bulb");
+    Slider& supply = calc.heating.ScrollBarHeatSupplyAirDryBulb;
+    const int at = supply.position();
+    supply.setPosition(at + 1);
+    supply.setPosition(at);
+    history.record("supply air there and back");
+    ASSERT_EQ(calc.heating.LabelReHeatLatent.text(), "1.368 kW");
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(calc.heating.LabelReHeatLatent.text(), "0.763 kW");
+    EXPECT_EQ(calc.heating.LabelReHeatSHF.text(), "0.75");
+}
+
+// The same for the mixed wet bulb kept through a negative mixed humidity (-5.4 °C dry bulb,
+// -9.8 °C wet bulb): a wet bulb moved up to the dry bulb and back finds a wet bulb of its
+// own; undone, the kept one is back, which the import reads.
+TEST(PartialRestore, UndoBringsBackAKeptMixedWetBulbWithNoPositionMoved) {
+    setArithmeticEnvironment();
+    Calculator calc;
+    calc.FormCreate();
+    calc.mixing.ScrollBarMARAwb.setPosition(2);
+    calc.mixing.ScrollBarMARAdb.setPosition(46);
+    ASSERT_LT(calc.mixing.MAMArh, 0);
+    const double kept = calc.mixing.MAMAwb;
+    ReadingsHistory history(calc);
+    calc.mixing.ScrollBarMARAwb.setPosition(46);
+    calc.mixing.ScrollBarMARAwb.setPosition(2);
+    history.record("wet bulb there and back");
+    ASSERT_NE(calc.mixing.MAMAwb, kept);
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(calc.mixing.MAMAwb, kept);
+}
+
+// A handler stopped by an error leaves its page half-written. A redo to readings whose
+// positions are those it stopped at then recomputes every page, as a full restore does.
+TEST(PartialRestore, AfterAHandlerStoppedOnAnErrorEveryPageIsRecomputed) {
+    setArithmeticEnvironment();
+    Calculator calc;
+    calc.FormCreate();
+    ReadingsHistory history(calc);
+    calc.cooling.RAdbScrollBar.setPosition(300);
+    history.record("return-air dry bulb");
+    const auto moved = seen(calc);
+    ASSERT_TRUE(history.undo());
+    calc.setRecalculationObserver([](const char* name) {
+        if (std::string(name) == "RAcalcs") {
+            throw std::runtime_error("stopped");
+        }
+    });
+    EXPECT_THROW(calc.cooling.RAdbScrollBar.setPosition(300), std::runtime_error);
+    calc.setRecalculationObserver(nullptr);
+    ASSERT_NE(calc.cooling.RAdbLabel.text(), moved.at("RAdbLabel"));  // half-written
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(differences(seen(calc), moved), "");
+}
 
 struct NoStepCase {
     const char* name;

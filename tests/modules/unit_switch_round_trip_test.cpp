@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "calculator_state.h"
 #include "core/fpenv.h"
 #include "modules/calculator.h"
 #include "modules/reading_scales.h"
+#include "modules/readings.h"
+#include "random_user.h"
 
 namespace plenova {
 namespace {
@@ -216,6 +219,145 @@ TEST(UnitSwitch, ASliderMovedBetweenTheSwitchesGoesToItsNearestPosition) {
     expected["RAvolScrollBar"] = 1005;
     EXPECT_EQ(positionsOf(calc), expected);
 }
+
+// Everything the user sees, with the report as the Print page shows it.
+std::map<std::string, std::string> seen(Calculator& calc) {
+    calc.PageControlChange();
+    return testing::visibleState(calc);
+}
+
+// The texts that differ, "NAME: was -> is", one a line; empty when none does.
+std::string differences(const std::map<std::string, std::string>& was,
+                        const std::map<std::string, std::string>& is) {
+    std::string text;
+    for (const auto& [name, before] : was) {
+        const auto found = is.find(name);
+        const std::string after = found == is.end() ? "(none)" : found->second;
+        if (after != before) {
+            text += "\n  " + name + ": " + before + " -> " + after;
+        }
+    }
+    return text;
+}
+
+// A duty text's number ("2,603 Btu/h" reads 2603).
+long double dutyNumber(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if ((c >= '0' && c <= '9') || c == '.' || c == '-') {
+            digits += c;
+        }
+    }
+    return std::stold(digits);
+}
+
+// The start values with the cooling supply dry bulb moved to 10.0 °C: the cooling page's
+// latent duty is now 1.368 kW, the reheat figures still rest on the start's 0.763 kW. A switch
+// keeps them as a readings file does, in IP the same duty in Btu/h, and back in SI every text.
+TEST(UnitSwitchKeeps, TheReheatFiguresOfTheirMoment) {
+    setArithmeticEnvironment();
+    Calculator calc;
+    calc.FormCreate();
+    calc.cooling.SAdbScrollBar.setPosition(100);
+    ASSERT_EQ(calc.cooling.LloadLabel.text(), "1.368 kW");
+    ASSERT_EQ(calc.heating.LabelReHeatLatent.text(), "0.763 kW");
+    ASSERT_EQ(calc.heating.LabelReHeatSHF.text(), "0.75");
+    const auto before = seen(calc);
+
+    calc.switchUnits(UnitSystem::IP);
+    // 0.763 kW is 2,603.5 Btu/h; the SI text is rounded to 0.0005 kW (1.7 Btu/h), the IP
+    // text to 0.5 Btu/h.
+    EXPECT_NEAR(dutyNumber(calc.heating.LabelReHeatLatent.text()), 0.763L * 3412.141633L, 2.3L)
+        << calc.heating.LabelReHeatLatent.text();
+    EXPECT_EQ(calc.heating.LabelReHeatSHF.text(), "0.75");
+
+    calc.switchUnits(UnitSystem::SI);
+    EXPECT_EQ(calc.heating.LabelReHeatLatent.text(), "0.763 kW");
+    EXPECT_EQ(calc.heating.LabelReHeatSHF.text(), "0.75");
+    EXPECT_EQ(differences(before, seen(calc)), "");
+}
+
+// A negative mixed humidity keeps the last mixed wet bulb found. At -5.4 °C dry bulb and
+// -9.8 °C wet bulb the return air's vapour pressure is just below zero; the nearest IP
+// positions give one just above it, and a wet bulb of their own. Switched straight back, the
+// kept wet bulb is the one from before, and the import carries it as if nothing had switched.
+TEST(UnitSwitchKeeps, TheMixedWetBulbKeptThroughANegativeHumidity) {
+    setArithmeticEnvironment();
+    Calculator calc;
+    Calculator never;
+    for (Calculator* c : {&calc, &never}) {
+        c->FormCreate();
+        c->mixing.ScrollBarMARAwb.setPosition(2);
+        c->mixing.ScrollBarMARAdb.setPosition(46);
+    }
+    ASSERT_LT(calc.mixing.MAMArh, 0);
+    const double kept = calc.mixing.MAMAwb;
+    calc.switchUnits(UnitSystem::IP);
+    ASSERT_GE(calc.mixing.MAMArh, 0);  // the case this test is about
+    ASSERT_NE(calc.mixing.MAMAwb, kept);
+    calc.switchUnits(UnitSystem::SI);
+    EXPECT_EQ(calc.mixing.MAMAwb, kept);
+    calc.cooling.Button1Click();
+    never.cooling.Button1Click();
+    EXPECT_EQ(differences(seen(never), seen(calc)), "");
+}
+
+struct SweepCase {
+    UnitSystem from;
+    std::uint64_t seed;
+};
+
+class UnitSwitchSweep : public ::testing::TestWithParam<SweepCase> {};
+
+// Random sessions (slider moves of every kind, imports, page changes), switched to the other
+// units and straight back every 25 actions: every label, every position, the report and every
+// kept value come back exactly. On the other grid the session shows what a readings file of
+// those positions with the same kept values shows when opened.
+TEST_P(UnitSwitchSweep, ARoundTripWithNothingMovedGivesBackEveryText) {
+    const UnitSystem from = GetParam().from;
+    const UnitSystem to = from == UnitSystem::SI ? UnitSystem::IP : UnitSystem::SI;
+    setArithmeticEnvironment();
+    Calculator calc;
+    calc.FormCreate(from);
+    testing::RandomUser user(calc, GetParam().seed);
+    std::string recent;
+    for (int round = 0; round < 8; ++round) {
+        for (int i = 0; i < 25; ++i) {
+            recent = user.act();
+        }
+        const auto texts = seen(calc);
+        const Readings readings = captureReadings(calc);
+
+        calc.switchUnits(to);
+        Readings opened = readings;
+        opened.positions = captureReadings(calc).positions;
+        opened.units = to;
+        Calculator reference;
+        applyReadings(reference, opened);
+        ASSERT_EQ(differences(seen(reference), seen(calc)), "")
+            << "on the other grid, round " << round << " after " << recent;
+
+        calc.switchUnits(from);
+        ASSERT_EQ(differences(texts, seen(calc)), "") << "round " << round << " after " << recent;
+        ASSERT_TRUE(captureReadings(calc) == readings) << "a kept value changed, round " << round;
+    }
+}
+
+std::vector<SweepCase> sweepCases() {
+    std::vector<SweepCase> cases;
+    for (const UnitSystem units : {UnitSystem::SI, UnitSystem::IP}) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            cases.push_back({units, seed});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, UnitSwitchSweep, ::testing::ValuesIn(sweepCases()),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) {
+                             return std::string(info.param.from == UnitSystem::SI ? "Si" : "Ip") +
+                                    "Seed" + std::to_string(info.param.seed);
+                         });
 
 }  // namespace
 }  // namespace plenova

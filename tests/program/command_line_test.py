@@ -25,9 +25,9 @@ START_SLIDERS = {
 }
 
 
-def plenova(*arguments):
+def plenova(*arguments, without=()):
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", *without)}
     env["LC_ALL"] = "C.UTF-8"
     return subprocess.run([EXECUTABLE, *arguments], env=env, capture_output=True, text=True,
                           timeout=120)
@@ -172,6 +172,32 @@ class Exports(unittest.TestCase):
         run = plenova("--export-values", self.path("x.csv"), "a.plenova", "b.plenova")
         self.assertFailed(run, "one readings file")
         self.assertFalse(os.path.exists(self.path("x.csv")))
+
+    def test_an_option_given_twice_is_refused_and_writes_nothing(self):
+        for option, first, second in (("--export-chart", "a.svg", "b.png"),
+                                      ("--export-values", "a.csv", "b.csv"),
+                                      ("--export-report", "a.pdf", "b.pdf")):
+            first, second = self.path(first), self.path(second)
+            run = plenova(option, first, option, second)
+            self.assertFailed(run, option, "given 2 times", first, second)
+            self.assertFalse(os.path.exists(first))
+            self.assertFalse(os.path.exists(second))
+        run = plenova("--units", "ip", "--units", "si", "--export-values", self.path("u.csv"))
+        self.assertFailed(run, "--units", "given 2 times")
+        self.assertFalse(os.path.exists(self.path("u.csv")))
+        run = plenova("--help")
+        self.assertIn("given twice", run.stdout)
+
+    def test_a_misused_option_prints_its_one_line_and_nothing_else(self):
+        # No runtime folder and no display: the toolkit must not start and speak before the
+        # program's own line.
+        for arguments, words in ((["--with-chart"], ["--with-chart goes with --export-report"]),
+                                 (["--with-chart", "unit.plenova"], ["--with-chart"]),
+                                 (["--units", "metric"], ["--units takes si or ip"]),
+                                 (["a.plenova", "b.plenova"], ["one readings file"])):
+            run = plenova(*arguments, without=("XDG_RUNTIME_DIR",))
+            self.assertFailed(run, *words)
+            self.assertTrue(run.stderr.startswith("plenova: "), run.stderr)
 
 
 if __name__ == "__main__":

@@ -2,9 +2,11 @@
 // back to the start and forward again, a drag, an import and the title's typing as one step
 // each, New and Open undone; the window's title with the file's name and the modified mark;
 // and the question before unsaved changes are lost.
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -393,6 +395,91 @@ class UndoTest : public ProgramTest {
         box->end(false);
         QTest::keyClicks(box, QStringLiteral("b"));
         QCOMPARE(stack().count(), 3);
+    }
+
+    // Undo and redo keys typed in the title box take the window's steps, as everywhere else:
+    // the title's typing is one step, and the box's own undo would record a new one.
+    void titleBoxKeysAreTheWindowsUndo_data() {
+        QTest::addColumn<int>("redoKey");
+        QTest::addColumn<int>("redoModifiers");
+        QTest::newRow("Ctrl+Shift+Z")
+            << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier);
+    }
+
+    void titleBoxKeysAreTheWindowsUndo() {
+        QFETCH(int, redoKey);
+        QFETCH(int, redoModifiers);
+        const QString path = folder->filePath(QStringLiteral("unit.plenova"));
+        chooseInNextDialog(path);
+        item("SaveAs")->trigger();
+        QVERIFY(waitForExpectedModals(*watchdog));
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QTest::keyClick(showBar("RAdbScrollBar"), Qt::Key_Right);
+        const auto moved = screen();
+
+        QLineEdit* box = titleBox();
+        // Ctrl+Z in the box takes back the window's last step, the typing, and records
+        // nothing; again, the move before it.
+        box->end(false);
+        QTest::keyClicks(box, QStringLiteral(" 4"));
+        const auto typed = screen();
+        QCOMPARE(stack().count(), 2);
+        QVERIFY(window().isWindowModified());
+
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(stack().count(), 2);
+        QCOMPARE(stack().index(), 1);
+        QCOMPARE(screen(), moved);
+        QCOMPARE(box->text(), QStringLiteral("Plenova Results"));
+        QVERIFY(window().isWindowModified());
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(stack().index(), 0);
+        QVERIFY(!window().isWindowModified());
+        // Nothing left to undo: the key changes nothing, in the box either.
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(stack().index(), 0);
+        QCOMPARE(stack().count(), 2);
+        QCOMPARE(box->text(), QStringLiteral("Plenova Results"));
+
+        const auto redoKeys = Qt::KeyboardModifiers(redoModifiers);
+        QTest::keyClick(box, Qt::Key(redoKey), redoKeys);
+        QCOMPARE(screen(), moved);
+        QTest::keyClick(box, Qt::Key(redoKey), redoKeys);
+        QCOMPARE(stack().index(), 2);
+        QCOMPARE(stack().count(), 2);
+        QCOMPARE(screen(), typed);
+        QCOMPARE(box->text(), QStringLiteral("Plenova Results 4"));
+        QVERIFY(window().isWindowModified());
+        // Nothing left to redo: nothing changes.
+        QTest::keyClick(box, Qt::Key(redoKey), redoKeys);
+        QCOMPARE(stack().count(), 2);
+        QCOMPARE(screen(), typed);
+    }
+
+    // The box's context menu offers the window's Undo too.
+    void titleBoxMenuUndoIsTheWindows() {
+        QTest::keyClick(showBar("RAdbScrollBar"), Qt::Key_Right);
+        QLineEdit* box = titleBox();
+        box->end(false);
+        QTest::keyClicks(box, QStringLiteral("!"));
+        QCOMPARE(stack().count(), 2);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                    box->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(box, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QAction* undo = nullptr;
+        for (QAction* action : menu->actions()) {
+            undo = action->objectName() == QStringLiteral("Undo") ? action : undo;
+        }
+        QVERIFY(undo != nullptr);
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        menu->close();
+        QCOMPARE(stack().count(), 2);
+        QCOMPARE(stack().index(), 1);
+        QCOMPARE(box->text(), QStringLiteral("Plenova Results"));
     }
 
     // With no file the title is the program's name alone; with one, the file's name and the

@@ -25,6 +25,7 @@ Positions are IP positions: temperatures in tenths of °F, volumes in cfm, altit
     python3 tests/working/ip_figures.py --ashrae        # the Handbook comparison
     python3 tests/working/ip_figures.py --cpp           # the tables of ip_texts_test.cpp
     python3 tests/working/ip_figures.py --bits          # single conversions, bit for bit
+    python3 tests/working/ip_figures.py --switched-start  # the SI start switched to IP
 
 A case prints the texts that differ from the IP start texts, on all three pages. A text whose
 value lies within a millionth of a rounding boundary is marked "NEAR".
@@ -560,8 +561,26 @@ def ashrae():
     print("the program's enthalpy formula at the Handbook's W: %.3f Btu/lb (%+.3f)"
           % (float(h_of_handbook_w), float(h_of_handbook_w) - 29.80))
 
+def switched_start():
+    """The program started in SI and switched to IP: the IP start positions, and the reheat
+    figures still resting on the SI start's cooling duties (a switch keeps them, as a readings
+    file does). Prints the texts that differ from the IP start texts."""
+    import plenova_figures
+    si_cooling = plenova_figures.cooling()[1]
+    state = ip_start()
+    cool = {"Sload": si_cooling["Sload"], "Lload": si_cooling["Lload"],
+            "LloadLabel": fixed(ip_duty(si_cooling["Lload"]), 0) + " Btu/h"}
+    texts = heating(cool, **state["heating"])
+    print("== the SI start switched to IP: SI duties", float(cool["Sload"]),
+          float(cool["Lload"]), "kW")
+    print_texts(texts, all_texts(state))
+
+
 if __name__ == "__main__":
     args = sys.argv[1:]
+    if args == ["--switched-start"]:
+        switched_start()
+        sys.exit()
     if args == ["--ashrae"]:
         ashrae()
         sys.exit()

@@ -88,7 +88,8 @@ struct Options {
         parser.setApplicationDescription(QStringLiteral(
             "A psychrometric calculator for air-handling units: mixing, cooling and heating.\n"
             "With an export option it writes the file and ends, with no window and no "
-            "display."));
+            "display.\nEach option is given at most once: an option given twice is refused "
+            "with an error,\nand nothing is written."));
         parser.addOption(values);
         parser.addOption(report);
         parser.addOption(withChart);
@@ -102,6 +103,40 @@ struct Options {
 
 }  // namespace
 
+namespace {
+
+// What is wrong with arguments that parsed, in the words of the one error line; empty when
+// nothing is. Checked before the application starts, so that a wrong command line starts no
+// display and prints nothing but that line.
+std::string misuse(const QCommandLineParser& parser, const Options& options) {
+    if (parser.positionalArguments().size() > 1) {
+        return "one readings file at most, not " +
+               std::to_string(parser.positionalArguments().size());
+    }
+    // Each file option names one file: a second one would silently replace the first.
+    for (const QCommandLineOption* option :
+         {&options.values, &options.report, &options.chart, &options.units}) {
+        const QStringList given = parser.values(*option);
+        if (given.size() > 1) {
+            return "--" + option->names().constFirst().toStdString() + " is given " +
+                   std::to_string(given.size()) + " times (" + quoted(given.constFirst()) + ", " +
+                   quoted(given.constLast()) + "): give each option once";
+        }
+    }
+    if (parser.isSet(options.withChart) && !parser.isSet(options.report)) {
+        return "--with-chart goes with --export-report";
+    }
+    if (parser.isSet(options.units)) {
+        const QString units = parser.value(options.units);
+        if (units != QLatin1String("si") && units != QLatin1String("ip")) {
+            return "--units takes si or ip, not " + quoted(units);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 bool prepareWindowless(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
@@ -112,7 +147,8 @@ bool prepareWindowless(int argc, char** argv) {
     const bool windowless = !parser.parse(arguments) || parser.isSet(options.help) ||
                             parser.isSet(QStringLiteral("help-all")) ||
                             parser.isSet(options.version) || parser.isSet(options.values) ||
-                            parser.isSet(options.report) || parser.isSet(options.chart);
+                            parser.isSet(options.report) || parser.isSet(options.chart) ||
+                            !misuse(parser, options).empty();
     if (windowless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietMessages);
@@ -124,9 +160,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const Options options(parser);
     parser.process(arguments);
-    if (parser.positionalArguments().size() > 1) {
-        std::exit(failed("one readings file at most, not " +
-                         std::to_string(parser.positionalArguments().size())));
+    if (const std::string problem = misuse(parser, options); !problem.empty()) {
+        std::exit(failed(problem));
     }
     CommandLine line;
     if (!parser.positionalArguments().isEmpty()) {
@@ -135,19 +170,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     line.valuesCsv = parser.value(options.values);
     line.reportPdf = parser.value(options.report);
     line.withChart = parser.isSet(options.withChart);
-    if (line.withChart && line.reportPdf.isEmpty()) {
-        std::exit(failed("--with-chart goes with --export-report"));
-    }
     line.chartFile = parser.value(options.chart);
     if (parser.isSet(options.units)) {
-        const QString units = parser.value(options.units);
-        if (units == QLatin1String("si")) {
-            line.units = UnitSystem::SI;
-        } else if (units == QLatin1String("ip")) {
-            line.units = UnitSystem::IP;
-        } else {
-            std::exit(failed("--units takes si or ip, not " + quoted(units)));
-        }
+        line.units =
+            parser.value(options.units) == QLatin1String("ip") ? UnitSystem::IP : UnitSystem::SI;
     }
     return line;
 }

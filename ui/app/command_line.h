@@ -24,14 +24,15 @@ struct CommandLine {
 };
 
 // Whether the raw arguments ask for no window (an export, --help, --version, or arguments that
-// do not parse): decided before the application object exists, since such a run needs no
+// do not parse or are misused): decided before the application object exists, since such a run needs no
 // display. If so, chooses the offscreen platform and keeps the toolkit's own notes off the
 // terminal (critical messages still show), so that it prints only what it has to say.
 bool prepareWindowless(int argc, char** argv);
 
 // Reads the arguments of the running application. `--help` and `--version` print and exit 0;
-// an unknown option or a second readings file prints the reason on standard error and exits 1,
-// as QCommandLineParser does.
+// an unknown option, a second readings file, an option given twice or --with-chart without
+// --export-report prints the reason on standard error and exits 1, as QCommandLineParser
+// does. prepareWindowless has already kept such a run off the display.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 // The unit system the program starts in: --units where given, else IP where the region

@@ -1,9 +1,11 @@
 #include "ui/report/print_page.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -28,19 +30,69 @@ QFont arial8(bool bold) {
     return font;
 }
 
-// The page title box. Alt with a letter is a menu's mnemonic or nothing: never text.
+// Undo and redo keys: the line edit's own and the window's (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y).
+bool isUndoOrRedo(const QKeyEvent* event) {
+    const QKeyCombination combination = event->keyCombination();
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
+           combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+           combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
+// The page title box. Alt with a letter is a menu's mnemonic or nothing: never text. Undo and
+// redo are the window's: the title's typing is already one step of its history, and the box's
+// own undo would only record a new step.
 class TitleBox : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
 
   protected:
+    bool event(QEvent* event) override {
+        // Not claimed as the line edit claims them, so they reach the window's shortcuts.
+        if (event->type() == QEvent::ShortcutOverride &&
+            isUndoOrRedo(static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return false;
+        }
+        return QLineEdit::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const auto modifiers = event->modifiers();
         if ((modifiers & Qt::AltModifier) != 0 && (modifiers & Qt::ControlModifier) == 0) {
             event->ignore();
             return;
         }
+        // With nothing to undo the window's shortcut is disabled and the key arrives here.
+        if (isUndoOrRedo(event)) {
+            event->ignore();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The menu's Undo and Redo take the window's steps, as the keys do. The line edit
+        // names them in its own words, before the shortcut.
+        const std::pair<const char*, const char*> items[] = {{"&Undo", "Undo"}, {"&Redo", "Redo"}};
+        for (QAction* own : menu->actions()) {
+            for (const auto& [caption, command] : items) {
+                if (own->text().section(QLatin1Char('\t'), 0, 0) !=
+                    QCoreApplication::translate("QLineEdit", caption)) {
+                    continue;
+                }
+                auto* windows = window()->findChild<QAction*>(QLatin1String(command));
+                disconnect(own, &QAction::triggered, this, nullptr);
+                own->setObjectName(QLatin1String(command));
+                own->setEnabled(windows != nullptr && windows->isEnabled());
+                if (windows != nullptr) {
+                    connect(own, &QAction::triggered, windows, &QAction::trigger);
+                }
+            }
+        }
+        menu->popup(event->globalPos());
     }
 };
 
