@@ -63,7 +63,8 @@ class TypedTextForms : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(TypedTextForms, ReadOrRefused) {
     const FormCase& c = GetParam();
-    const TypedReading reading = readTyped(c.grid.scale, c.grid.min, c.grid.max, c.text, c.separator);
+    const TypedReading reading =
+        readTyped(c.grid.scale, c.grid.min, c.grid.max, c.text, c.separator);
     EXPECT_EQ(reading.problem, c.problem);
     if (c.problem == kNone) {
         EXPECT_EQ(reading.position, c.position);
@@ -265,9 +266,9 @@ INSTANTIATE_TEST_SUITE_P(RegionsCharacters, LabelTextForms, ::testing::Values(
 struct LimitCase {
     const char* slider;
     UnitSystem units;
-    const char* low;        // the lowest reading, with a full stop
+    const char* low;  // the lowest reading, with a full stop
     int lowPosition;
-    const char* belowLow;   // one grid step below it
+    const char* belowLow;  // one grid step below it
     const char* high;
     int highPosition;
     const char* aboveHigh;  // one grid step above the highest

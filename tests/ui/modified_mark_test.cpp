@@ -15,6 +15,7 @@
 #include <map>
 
 #include "files/readings_file.h"
+#include "report_test_support.h"
 #include "ui/chart/chart_window.h"
 #include "ui/pages/calculation_page.h"
 #include "ui/report/print_page.h"
@@ -22,7 +23,6 @@
 #include "ui/window/file_commands.h"
 #include "ui/window/kelvaro_form.h"
 #include "ui/window/undo_history.h"
-#include "report_test_support.h"
 #include "ui_test_support.h"
 
 using namespace plenova;
@@ -155,9 +155,7 @@ class ModifiedMarkTest : public ProgramTest {
             {"Typed dew point",
              [this] { return typeAndEnter(nullptr, "LabelHeatRAdp", QStringLiteral("5")); }},
             {"Typed return-air share",
-             [this] {
-                 return typeAndEnter(nullptr, "LabelMARAvolPercent", QStringLiteral("70"));
-             }},
+             [this] { return typeAndEnter(nullptr, "LabelMARAvolPercent", QStringLiteral("70")); }},
             {"Import Mixing Results",
              [this] {
                  clickButton("Button1");
@@ -204,8 +202,7 @@ class ModifiedMarkTest : public ProgramTest {
             {"Preview opened and closed",
              [this] {
                  window().pageControl()->setCurrentIndex(3);
-                 return report_test::whilePreviewOpen(*window().printPage(),
-                                                      [](ReportPreview*) {});
+                 return report_test::whilePreviewOpen(*window().printPage(), [](ReportPreview*) {});
              }},
             {"Values exported",
              [this] {
@@ -222,8 +219,7 @@ class ModifiedMarkTest : public ProgramTest {
              }},
             {"Typed reading cancelled",
              [this] {
-                 ReadingEditor* editor =
-                     typeInto("RAdbScrollBar", nullptr, QStringLiteral("30"));
+                 ReadingEditor* editor = typeInto("RAdbScrollBar", nullptr, QStringLiteral("30"));
                  if (editor == nullptr) {
                      return false;
                  }
@@ -232,8 +228,7 @@ class ModifiedMarkTest : public ProgramTest {
              }},
             {"Typed reading refused, then cancelled",
              [this] {
-                 ReadingEditor* editor =
-                     typeInto("ScrollBarMARAdb", nullptr, QStringLiteral("60"));
+                 ReadingEditor* editor = typeInto("ScrollBarMARAdb", nullptr, QStringLiteral("60"));
                  if (editor == nullptr) {
                      return false;
                  }
@@ -486,7 +481,8 @@ class ModifiedMarkTest : public ProgramTest {
                 change();
                 QCOMPARE(shownTitle(), kMarked);
             }
-            if (state.endsWith(QStringLiteral("undone")) && !state.contains(QStringLiteral("New"))) {
+            if (state.endsWith(QStringLiteral("undone")) &&
+                !state.contains(QStringLiteral("New"))) {
                 item("Undo")->trigger();
             } else if (state.endsWith(QStringLiteral("moved back"))) {
                 QTest::keyClick(showBar("RAwbScrollBar"), Qt::Key_Right);

@@ -127,8 +127,7 @@ class TypedFormsRegionTest : public ProgramTest {
     // A relative humidity pasted with the region's space before the percent sign lands where
     // the plain number does.
     void humidityWithTheRegionsSpace() {
-        const LabelReading plain =
-            readTypedLabel(program->calc, "RArhLabel", "55", ',');
+        const LabelReading plain = readTypedLabel(program->calc, "RArhLabel", "55", ',');
         QCOMPARE(plain.problem, ReadingProblem::None);
         ReadingEditor* editor =
             pasteInto(QStringLiteral("RArhLabel"), regional(55, 0) + kNarrow + QStringLiteral("%"));
@@ -150,21 +149,21 @@ class TypedFormsRegionTest : public ProgramTest {
         QTest::newRow("SI altitude grouped with a no-break space")
             << false << "ScrollBarHeatMetersAltitude" << QStringLiteral("1") + kNbsp + "200"
             << QStringLiteral("Not a reading: 0 to 2000 m");
-        QTest::newRow("SI thin space") << false << "RAdbScrollBar"
-                                       << QStringLiteral("23,7\u2009\u00B0C")
-                                       << QStringLiteral("Not a reading: 0,0 to 50,0 \u00B0C");
-        QTest::newRow("SI masculine ordinal") << false << "ScrollBarMARAdb"
-                                              << QStringLiteral("23,7 \u00BAC")
-                                              << QStringLiteral(
-                                                     "Not a reading: \u221210,0 to 50,0 \u00B0C");
+        QTest::newRow("SI thin space")
+            << false << "RAdbScrollBar" << QStringLiteral("23,7\u2009\u00B0C")
+            << QStringLiteral("Not a reading: 0,0 to 50,0 \u00B0C");
+        QTest::newRow("SI masculine ordinal")
+            << false << "ScrollBarMARAdb" << QStringLiteral("23,7 \u00BAC")
+            << QStringLiteral("Not a reading: \u221210,0 to 50,0 \u00B0C");
         QTest::newRow("SI one step past the top")
             << false << "ScrollBarHeatSupplyAirDryBulb" << QStringLiteral("50,1")
             << QStringLiteral("Out of range: \u221210,0 to 50,0 \u00B0C");
         QTest::newRow("SI one step below the bottom")
             << false << "ScrollBarMAVol" << QStringLiteral("0,00005")
             << QStringLiteral("Out of range: 0,0001 to 20,0000 m\u00B3/s");
-        QTest::newRow("SI nothing") << false << "RAvolScrollBar" << QString(kNarrow)
-                                    << QStringLiteral("Type a reading: 0,0000 to 20,0000 m\u00B3/s");
+        QTest::newRow("SI nothing")
+            << false << "RAvolScrollBar" << QString(kNarrow)
+            << QStringLiteral("Type a reading: 0,0000 to 20,0000 m\u00B3/s");
         QTest::newRow("IP volume grouped")
             << true << "RAvolScrollBar" << regional(42377, 0) + kNarrow + QStringLiteral("cfm")
             << QStringLiteral("Not a reading: 0 to 42377 cfm");
@@ -174,9 +173,9 @@ class TypedFormsRegionTest : public ProgramTest {
         QTest::newRow("IP one step below the cooling bottom")
             << true << "SAwbScrollBar" << QStringLiteral("31,9")
             << QStringLiteral("Out of range: 32,0 to 122,0 \u00B0F");
-        QTest::newRow("IP one past the altitude") << true << "mAltScrollBar"
-                                                  << QStringLiteral("6562\u00A0ft")
-                                                  << QStringLiteral("Out of range: 0 to 6561 ft");
+        QTest::newRow("IP one past the altitude")
+            << true << "mAltScrollBar" << QStringLiteral("6562\u00A0ft")
+            << QStringLiteral("Out of range: 0 to 6561 ft");
         QTest::newRow("IP en dash") << true << "ScrollBarMAOAwb" << QStringLiteral("\u20135")
                                     << QStringLiteral("Not a reading: 14,0 to 122,0 \u00B0F");
         QTest::newRow("IP nothing") << true << "ScrollBarMAVol" << QStringLiteral("\t")
