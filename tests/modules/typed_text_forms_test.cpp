@@ -2,13 +2,14 @@
 // the characters between the number and its unit (a plain space, the no-break space U+00A0
 // that de_DE writes, the narrow no-break space U+202F that fr_FR writes, a tab; not a thin
 // space, a figure space or a zero-width one), the signs (a hyphen-minus, the minus sign U+2212,
-// a '+'; not dashes or hyphens), the degree sign and its look-alikes (the ring above U+02DA and
-// the masculine ordinal U+00BA are not degrees), the superscript three and a plain 3, the
-// decimal separators and the thousands separators regions write (never read as grouping: a
-// full stop is always a decimal separator, and any other group separator makes the text no
-// reading). Then every slider's limits in SI and in IP, at each end and one grid step past it,
-// with each refusal's exact message in both unit systems and with both separators, and the
-// number of digits the reader takes.
+// a '+', with the direction mark a right-to-left region writes before the sign; not dashes or
+// hyphens), the degree sign and its look-alikes (the ring above U+02DA and the masculine
+// ordinal U+00BA are not degrees), the superscript three and a plain 3, the decimal
+// separators and the thousands separators regions write (never read as grouping: a full stop
+// is always a decimal separator, and any other group separator makes the text no reading).
+// Then every slider's limits in SI and in IP, at each end and one grid step past it, with each
+// refusal's exact message in both unit systems and with both separators, and the number of
+// digits the reader takes.
 //
 // Expected positions follow from the scales (position = value x 10^decimals + offset; 0.1 °F,
 // 1 cfm and 1 ft in IP, converted by the exact factors), the ranges from the sliders' design
@@ -129,6 +130,14 @@ INSTANTIATE_TEST_SUITE_P(SignsAndLookAlikes, TypedTextForms, ::testing::Values(
     FormCase{"MinusSignZero", kCooling, "\u22120.0", '.', kNone, 0},
     FormCase{"MinusSignBelowTheRange", kCooling, "\u22120.1", '.', kOutside, 0},
     FormCase{"MinusSignFahrenheitInSi", kMixing, "\u22120.4 " + kDegree + "F", '.', kOutside, 0},
+    // he_IL, ur_PK and ar_MA write a left-to-right mark before the sign.
+    FormCase{"LeftToRightMarkMinus", kMixing, "\u200E-5.5", '.', kNone, 45},
+    FormCase{"LeftToRightMarkMinusComma", kMixing, "\u200E-5,5" + kNbsp + kDegree + "C", ',', kNone, 45},
+    FormCase{"LeftToRightMarkPlus", kMixing, "\u200E+5", '.', kNone, 150},
+    FormCase{"MarksAroundTheSign", kMixing, "\u200E-\u200E5", '.', kNone, 50},
+    FormCase{"RightToLeftMarkMinus", kMixing, "\u200F-5", '.', kNone, 50},
+    FormCase{"ArabicLetterMarkMinus", kMixing, "\u061C-5", '.', kNone, 50},
+    FormCase{"MarkInsideTheNumberRefused", kMixing, "5\u200E.5", '.', kRefused, 0},
     FormCase{"EnDashRefused", kMixing, "\u20135", '.', kRefused, 0},
     FormCase{"EmDashRefused", kMixing, "\u20145", '.', kRefused, 0},
     FormCase{"HyphenRefused", kMixing, "\u20105", '.', kRefused, 0},
@@ -243,6 +252,7 @@ INSTANTIATE_TEST_SUITE_P(RegionsCharacters, LabelTextForms, ::testing::Values(
     LabelFormCase{"RhNoBreakPercentComma", "LabelMARArh", "55,0" + kNbsp + "%", ',', "55", ""},
     LabelFormCase{"RhTab", "RArhLabel", "55\t%", '.', "55", ""},
     LabelFormCase{"RhPlus", "LabelHeatRArh", "+55 %", '.', "55", ""},
+    LabelFormCase{"DewPointLeftToRightMark", "LabelMARAdp", "\u200E-5,5" + kNbsp + kDegree + "C", ',', "-5.5", ""},
     LabelFormCase{"DewPointMinusSign", "LabelMARAdp", "\u22125,0" + kNarrow + kDegree + "C", ',', "-5", ""},
     LabelFormCase{"DewPointNoBreakFahrenheit", "LabelMARAdp", "23" + kNbsp + kDegree + "F", '.', "23 \u00B0F", ""},
     LabelFormCase{"ShareNarrow", "LabelMARAvolPercent", "70" + kNarrow + "%" + kNarrow + "RA", '.', "70", ""},

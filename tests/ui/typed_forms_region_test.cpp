@@ -13,6 +13,8 @@
 
 #include "modules/reading_scales.h"
 #include "modules/typed_label.h"
+#include "modules/typed_reading.h"
+#include "ui/app/program.h"
 #include "ui/widgets/reading_editor.h"
 #include "ui_test_support.h"
 
@@ -135,6 +137,56 @@ class TypedFormsRegionTest : public ProgramTest {
         QTest::keyClick(editor, Qt::Key_Return);
         QVERIFY(!editor->isOpen());
         QCOMPARE(position("RAwbScrollBar"), plain.position);
+    }
+
+    // Every region Qt knows that writes Latin digits with a decimal separator the program
+    // takes: its own writing of a reading, negative or not, before a temperature's unit after
+    // any of the spaces regions put there, is read as the number. Right-to-left regions (he_IL,
+    // ur_PK, ar_MA, ...) write a direction mark before the sign; Finnish and Swedish the minus
+    // sign U+2212.
+    void everyRegionsOwnNumbersAreRead() {
+        int regions = 0;
+        const QList<QLocale> all = QLocale::matchingLocales(
+            QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale& locale : all) {
+            const char separator = echoDecimalSeparator(locale);
+            if (locale.zeroDigit() != QStringLiteral("0") ||
+                locale.decimalPoint() != QString(QChar::fromLatin1(separator))) {
+                continue;
+            }
+            ++regions;
+            // position = value x 10 + 100 on the mixing and heating temperatures.
+            const std::pair<double, int> readings[] = {
+                {-5.5, 45}, {23.7, 337}, {-10, 0}, {50, 600}};
+            for (const auto& [value, expected] : readings) {
+                for (const QString& space :
+                     {QString(), QStringLiteral(" "), QString(kNbsp), QString(kNarrow)}) {
+                    const QString text =
+                        locale.toString(value, 'f', 1) + space + QStringLiteral("\u00B0C");
+                    const TypedReading reading =
+                        readTyped(kOffsetTemperature, 0, 600, text.toStdString(), separator);
+                    QVERIFY2(
+                        reading.problem == ReadingProblem::None && reading.position == expected,
+                        qPrintable(locale.name() + QStringLiteral(": ") + text));
+                }
+            }
+            // A thousands separator: no reading, except a full stop, which is always a decimal
+            // separator (1.5 m, a tie, to 2 m).
+            const QString grouped = locale.toString(1500.0, 'f', 0) + QStringLiteral(" m");
+            const TypedReading altitude =
+                readTyped(kAltitude, 0, 2000, grouped.toStdString(), separator);
+            if (!grouped.contains(locale.groupSeparator())) {  // the C locale writes no groups
+                QVERIFY2(altitude.problem == ReadingProblem::None && altitude.position == 1500,
+                         qPrintable(locale.name() + QStringLiteral(": ") + grouped));
+            } else if (locale.groupSeparator() == QStringLiteral(".")) {
+                QVERIFY2(altitude.problem == ReadingProblem::None && altitude.position == 2,
+                         qPrintable(locale.name() + QStringLiteral(": ") + grouped));
+            } else {
+                QVERIFY2(altitude.problem == ReadingProblem::NotANumber,
+                         qPrintable(locale.name() + QStringLiteral(": ") + grouped));
+            }
+        }
+        QVERIFY(regions > 400);
     }
 
     void refusalsNameTheRange_data() {
