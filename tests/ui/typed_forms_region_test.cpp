@@ -91,6 +91,11 @@ class TypedFormsRegionTest : public ProgramTest {
         QTest::newRow("dry bulb, narrow space")
             << "RAdbScrollBar" << regional(23.7, 1) + kNarrow + degreeC << "RAdbScrollBar" << 237
             << "RAdbLabel" << QStringLiteral("23,7 \u00B0C");
+        // No length limit short of the line editor's own (32,767 characters).
+        QTest::newRow("dry bulb, a fraction of 30,000 digits")
+            << "RAdbScrollBar"
+            << QStringLiteral("23,7") + QString(30000, QLatin1Char('0')) + kNarrow + degreeC
+            << "RAdbScrollBar" << 237 << "RAdbLabel" << QStringLiteral("23,7 \u00B0C");
         QTest::newRow("dry bulb, no-break space, minus sign")
             << "ScrollBarMAOAdb" << QStringLiteral("\u22125,5") + kNbsp + degreeC
             << "ScrollBarMAOAdb" << 45 << "LabelMAOAdb" << QStringLiteral("-5,5 \u00B0C");
