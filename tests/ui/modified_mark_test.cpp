@@ -21,7 +21,6 @@
 #include "ui/report/print_page.h"
 #include "ui/widgets/reading_editor.h"
 #include "ui/window/file_commands.h"
-#include "ui/window/kelvaro_form.h"
 #include "ui/window/undo_history.h"
 #include "ui_test_support.h"
 
@@ -380,6 +379,17 @@ class ModifiedMarkTest : public ProgramTest {
         QVERIFY(window().isWindowModified());
     }
 
+    // A file name with the placeholder's own characters shows them as they are, the mark after
+    // the name.
+    void fileNameWithThePlaceholder() {
+        chooseInNextDialog(folder->filePath(QStringLiteral("roof [*] unit.plenova")));
+        item("SaveAs")->trigger();
+        QVERIFY(waitForExpectedModals(*watchdog));
+        QCOMPARE(shownTitle(), QStringLiteral("roof [*] unit.plenova \u2014 Kelvaro Plenova"));
+        QTest::keyClick(showBar("RAdbScrollBar"), Qt::Key_Left);
+        QCOMPARE(shownTitle(), QStringLiteral("roof [*] unit.plenova* \u2014 Kelvaro Plenova"));
+    }
+
     void changeMarksTheSavedSession_data() {
         QTest::addColumn<QString>("action");
         for (const char* action :
@@ -413,8 +423,8 @@ class ModifiedMarkTest : public ProgramTest {
     }
 
     void otherActionsLeaveItUnmarked_data() { noChangeRows(true); }
-    // Nothing that leaves the readings as the file holds them marks the session, whether it
-    // was saved unchanged or saved after a change: Close then goes without asking.
+    // Nothing that leaves the readings as the file holds them marks the saved session: Close
+    // then goes without asking.
     void otherActionsLeaveItUnmarked() {
         QFETCH(QString, action);
         QVERIFY(savedSession());
