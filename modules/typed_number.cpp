@@ -11,6 +11,21 @@ namespace plenova {
 namespace {
 
 constexpr std::string_view kMinusSign = "\u2212";
+// The direction marks a right-to-left region writes around a number's sign: he_IL, ur_PK and
+// the Arabic regions of the Maghreb write -5.5 as U+200E then '-', with Latin digits.
+constexpr std::string_view kDirectionMarks[] = {"\u200E", "\u200F", "\u061C"};
+
+void skipDirectionMarks(std::string_view& text) {
+    for (bool more = true; more;) {
+        more = false;
+        for (const std::string_view mark : kDirectionMarks) {
+            if (text.substr(0, mark.size()) == mark) {
+                text.remove_prefix(mark.size());
+                more = true;
+            }
+        }
+    }
+}
 
 __extension__ typedef unsigned __int128 UInt128;
 
@@ -176,6 +191,7 @@ int TypedNumber::wholeDigits() const {
 std::optional<TypedNumber> readTypedNumber(std::string_view& text, char separator) {
     std::string_view rest = text;
     TypedNumber number;
+    skipDirectionMarks(rest);
     if (rest.substr(0, kMinusSign.size()) == kMinusSign) {
         number.negative = true;
         rest.remove_prefix(kMinusSign.size());
@@ -183,6 +199,7 @@ std::optional<TypedNumber> readTypedNumber(std::string_view& text, char separato
         number.negative = rest.front() == '-';
         rest.remove_prefix(1);
     }
+    skipDirectionMarks(rest);
     bool anyDigit = false;
     bool inFraction = false;
     while (!rest.empty()) {

@@ -25,9 +25,10 @@ struct TypedNumber {
     int wholeDigits() const;
 };
 
-// Reads an optional sign ('+', '-' or the minus sign U+2212), then digits with at most one
-// decimal separator (a full stop or `separator`), from the front of `text`, which keeps what
-// follows: the unit. None when there is no digit.
+// Reads an optional sign ('+', '-' or the minus sign U+2212), with the direction marks
+// (U+200E, U+200F, U+061C) a right-to-left region writes before or after it, then digits with
+// at most one decimal separator (a full stop or `separator`), from the front of `text`, which
+// keeps what follows: the unit. None when there is no digit.
 std::optional<TypedNumber> readTypedNumber(std::string_view& text, char separator);
 
 // The exact sign (-1, 0 or 1) of  multiplier x number + addend.
