@@ -11,11 +11,18 @@ Calculator::Calculator() {
     mixing.connect();
     cooling.connect();
     heating.connect();
+    comfort.connect();
+    mixing.onRecalculated = [this] {
+        if (!startingUp_) {
+            comfort.RoomAirChanged();
+        }
+    };
     EditQRtitle.setOnChange([this] { report.EditQRtitleChange(); });
     const RecalculationObserver relay = [this](const char* name) { recalculationStarts(name); };
     mixing.onRecalculation = relay;
     cooling.onRecalculation = relay;
     heating.onRecalculation = relay;
+    comfort.onRecalculation = relay;
 }
 
 void Calculator::FormCreate() {
@@ -27,6 +34,13 @@ void Calculator::FormCreate(const CoolingDuties& reheatDuties) {
 }
 
 void Calculator::startUp(const CoolingDuties* reheatDuties) {
+    struct StartingUp {
+        bool& flag;
+        explicit StartingUp(bool& f) : flag(f) { flag = true; }
+        ~StartingUp() { flag = false; }
+        StartingUp(const StartingUp&) = delete;
+        StartingUp& operator=(const StartingUp&) = delete;
+    } startingUp(startingUp_);
     mixing.MixedAirCalc();
     cooling.RAcalcs();
     cooling.SAcalcs();
@@ -37,6 +51,7 @@ void Calculator::startUp(const CoolingDuties* reheatDuties) {
         heating.HeatRAcalcs();
     }
     report.QRGenerate();
+    comfort.ComfortCalc();
 }
 
 void Calculator::PageControlChange() {
@@ -47,6 +62,7 @@ void Calculator::setDecimalSeparator(char separator) {
     mixing.decimalSeparator = separator;
     cooling.decimalSeparator = separator;
     heating.decimalSeparator = separator;
+    comfort.decimalSeparator = separator;
 }
 
 namespace {
@@ -82,6 +98,7 @@ void Calculator::setModuleUnits(UnitSystem units) {
     mixing.units = units;
     cooling.units = units;
     heating.units = units;
+    comfort.units = units;
 }
 
 void Calculator::switchUnits(UnitSystem units) {
@@ -160,6 +177,8 @@ std::vector<Slider*> Calculator::sliders() {
     const auto heatingSliders = heating.sliders();
     all.insert(all.end(), coolingSliders.begin(), coolingSliders.end());
     all.insert(all.end(), heatingSliders.begin(), heatingSliders.end());
+    const auto comfortSliders = comfort.sliders();
+    all.insert(all.end(), comfortSliders.begin(), comfortSliders.end());
     return all;
 }
 
@@ -169,6 +188,8 @@ std::vector<Label*> Calculator::valueLabels() {
     const auto heatingLabels = heating.labels();
     all.insert(all.end(), coolingLabels.begin(), coolingLabels.end());
     all.insert(all.end(), heatingLabels.begin(), heatingLabels.end());
+    const auto comfortLabels = comfort.labels();
+    all.insert(all.end(), comfortLabels.begin(), comfortLabels.end());
     return all;
 }
 

@@ -1,5 +1,5 @@
-// Every control of the three calculation pages and the Print page, the three modules and
-// the report, wired together. The window mirrors it; the headless driver and the tests use
+// Every control of the calculation pages and the Print page, the modules and the report,
+// wired together. The window mirrors it; the headless driver and the tests use
 // it directly.
 #pragma once
 
@@ -11,6 +11,7 @@
 
 #include "core/units.h"
 #include "modules/altitude.h"
+#include "modules/comfort.h"
 #include "modules/controls.h"
 #include "modules/cooling.h"
 #include "modules/heating.h"
@@ -30,7 +31,7 @@ class Calculator {
     Calculator& operator=(const Calculator&) = delete;
 
     // The start-up computation, each once and in this order: MixedAirCalc, RAcalcs, SAcalcs,
-    // VolumeCalc, HeatRAcalcs, QRGenerate.
+    // VolumeCalc, HeatRAcalcs, QRGenerate, then the Comfort page's ComfortCalc.
     void FormCreate();
     // The start-up in a unit system: in IP the design positions go to the nearest positions
     // of the IP grids first, as a switch puts them, and everything is computed once.
@@ -64,7 +65,7 @@ class Calculator {
     int addRecalculationListener(RecalculationObserver listener);
     void removeRecalculationListener(int key);
 
-    // Every slider and every value label of the three calculation pages.
+    // Every slider and every value label of the calculation pages (Comfort's last).
     std::vector<Slider*> sliders();
     std::vector<Label*> valueLabels();
     Slider* findSlider(std::string_view name);
@@ -77,6 +78,8 @@ class Calculator {
     Heating heating{altitude, cooling, ResultText};
     TextBox EditQRtitle{"EditQRtitle", "Plenova Results"};
     Report report{EditQRtitle, mixing, cooling, heating};
+    // Judges Mixing's return air after every Mixing recalculation and after its own sliders.
+    Comfort comfort{mixing};
 
   private:
     void setModuleUnits(UnitSystem units);
@@ -86,6 +89,8 @@ class Calculator {
     void startUp(const CoolingDuties* reheatDuties);  // the reheat duties, or the present ones
 
     RecalculationObserver observer_;
+    // The start-up computes the Comfort page once, last, not within the Mixing recalculation.
+    bool startingUp_ = false;
     std::vector<std::pair<int, RecalculationObserver>> listeners_;
     int nextListenerKey_ = 0;
     // Where the last switch put each slider, and where it stood before: switching back with

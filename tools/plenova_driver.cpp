@@ -37,6 +37,7 @@
 #include "modules/readings_history.h"
 #include "modules/typed_label.h"
 #include "modules/typed_reading.h"
+#include "modules/typed_slider.h"
 #include "ui/pages/screen_values.h"
 
 namespace {
@@ -175,11 +176,9 @@ int main(int argc, char** argv) {
                 if (slider == nullptr) {
                     return fail("unknown slider '" + args[0] + "'");
                 }
-                const plenova::UnitSystem units = calculator.units();
-                const auto reading = plenova::readTyped(*slider, units, typed, separator);
+                const auto reading = plenova::readTypedSlider(calculator, *slider, typed, separator);
                 if (reading.problem != plenova::ReadingProblem::None) {
-                    return fail(args[0] + ": " + plenova::problemText(*slider, units,
-                                                                      reading.problem, separator));
+                    return fail(args[0] + ": " + reading.message);
                 }
                 slider->setPosition(reading.position);
             } else if (command == "click") {
