@@ -303,6 +303,21 @@ std::string valueText(const ReadingScale& scale, int position, char separator,
     return (shifted < 0 ? std::string(minus) : std::string()) + digits;
 }
 
+// The Comfort page's labels show their readings with every decimal ("0.10 m/s"); the other
+// pages echo a slider's value without trailing zeros.
+bool echoesItsValue(Unit unit) {
+    switch (unit) {
+        case Unit::Kelvin:
+        case Unit::MetresPerSecond:
+        case Unit::FeetPerMinute:
+        case Unit::Met:
+        case Unit::Clo:
+            return false;
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 TypedReading readTyped(const ReadingScale& scale, int min, int max, std::string_view text,
@@ -415,7 +430,8 @@ std::string problemText(const Slider& slider, ReadingProblem problem, char separ
 }
 
 std::string readingText(const ReadingScale& scale, int position, char separator) {
-    return valueText(scale, position, separator, "-", true) + unitSuffix(scale.unit);
+    return valueText(scale, position, separator, "-", echoesItsValue(scale.unit)) +
+           unitSuffix(scale.unit);
 }
 
 std::string positionText(const ReadingScale& scale, int position, char separator) {
