@@ -39,6 +39,36 @@ TEST_P(ComfortPage, ShowsTheWorkedTexts) {
 INSTANTIATE_TEST_SUITE_P(Cases, ComfortPage, ::testing::ValuesIn(kComfortCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The driver's `chart`: after the legend, the comfort zone's rows at the chart's pressure (a
+// row wholly above saturation left out) and the room's PMV and PPD.
+struct ChartCase {
+    const char* name;
+    const char* script;
+    std::vector<std::string> lines;
+};
+
+const std::vector<ChartCase> kChartCases = {
+#include "comfort_chart_rows.inc"
+};
+
+class ComfortChart : public ::testing::TestWithParam<ChartCase> {};
+
+TEST_P(ComfortChart, PrintsTheZoneAndTheRoom) {
+    const DriverRun run = runDriver(GetParam().script);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    std::vector<std::string> comfort;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Comfort", 0) == 0) {
+            comfort.push_back(line);
+        }
+    }
+    EXPECT_EQ(comfort, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ComfortChart, ::testing::ValuesIn(kChartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A reading the page refuses, and what its editor says: a temperature names the mean radiant
 // temperatures the offset reaches from this air, a K reading the offset's own range.
 struct RefusedReading {
