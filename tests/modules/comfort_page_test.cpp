@@ -51,6 +51,10 @@ const std::vector<ChartCase> kChartCases = {
 #include "comfort_chart_rows.inc"
 };
 
+void PrintTo(const ChartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ComfortChart : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(ComfortChart, PrintsTheZoneAndTheRoom) {
@@ -103,6 +107,10 @@ const RefusedReading kRefused[] = {
     {"ClothingTooMuch", false, "ScrollBarComfortClo", "2.01 clo",
      "Out of range: 0.00 to 2.00 clo"},
 };
+
+void PrintTo(const RefusedReading& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ComfortRefused : public ::testing::TestWithParam<RefusedReading> {};
 
@@ -217,6 +225,10 @@ struct FileCase {
     UnitSystem units;
 };
 
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ComfortReadingsFile : public ::testing::TestWithParam<FileCase> {};
 
 // Version 3 keeps the four positions; versions 1 and 2 open with the start readings of the
@@ -314,6 +326,10 @@ const BadComfortFile kBadFiles[] = {
      "it is of version 2 but holds the reading \"ScrollBarComfortRadiant\", which only "
      "version 3 has"},
 };
+
+void PrintTo(const BadComfortFile& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ComfortBadFile : public ::testing::TestWithParam<BadComfortFile> {};
 

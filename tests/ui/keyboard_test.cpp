@@ -161,7 +161,7 @@ class KeyboardTest : public ProgramTest {
     void altLetterNeverTypesATitle() {
         QFETCH(int, key);
         QFETCH(bool, opensFile);
-        program->Plenova.pageControl()->setCurrentIndex(3);
+        program->Plenova.pageControl()->setCurrentIndex(4);  // Print
         auto* title = find<QLineEdit>(QStringLiteral("EditQRtitle"));
         title->setFocus(Qt::TabFocusReason);
         title->selectAll();
