@@ -265,7 +265,7 @@ class FileMenuTest : public ProgramTest {
         QVERIFY(saveReadingsFile(path, program->calc).ok);
         // The pages as this window draws them, each made current as a user would.
         std::vector<QImage> here;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             program->Plenova.pageControl()->setCurrentIndex(i);
             QCoreApplication::processEvents();
             here.push_back(program->Plenova.grab().toImage().convertToFormat(QImage::Format_RGB32));
@@ -284,8 +284,8 @@ class FileMenuTest : public ProgramTest {
         QVERIFY(runProgram({path}, opened));
         QVERIFY(runProgram({}, plain));
         const char* pages[] = {"page-1-mixing.png", "page-2-cooling.png", "page-3-heating.png",
-                               "page-4-print.png"};
-        for (int i = 0; i < 4; ++i) {
+                               "page-4-comfort.png", "page-5-print.png"};
+        for (int i = 0; i < 5; ++i) {
             const QString name = QString::fromLatin1(pages[i]);
             const auto shot = [&](const QString& folder) {
                 return QImage(QDir(folder).filePath(name)).convertToFormat(QImage::Format_RGB32);

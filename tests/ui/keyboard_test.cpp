@@ -108,8 +108,8 @@ class KeyboardTest : public ProgramTest {
         QTest::addColumn<int>("page");
         QTest::newRow("Import Mixing Results") << "Button1" << 1;
         QTest::newRow("Import Cooling Results") << "Button2" << 2;
-        QTest::newRow("Preview") << "ButtonPreview" << 3;
-        QTest::newRow("Print") << "ButtonPrint" << 3;
+        QTest::newRow("Preview") << "ButtonPreview" << 4;
+        QTest::newRow("Print") << "ButtonPrint" << 4;
     }
     void arrowsOnAButtonMoveNothing() {
         QFETCH(QString, name);

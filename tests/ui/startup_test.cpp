@@ -49,7 +49,8 @@ class StartupTest : public QObject {
         QCOMPARE(calc.report.QRLabelRAdb.text(), std::string("0"));
         window.FormCreate();
         QCOMPARE(recalculations, (std::vector<std::string>{"MixedAirCalc", "RAcalcs", "SAcalcs",
-                                                           "VolumeCalc", "HeatRAcalcs"}));
+                                                           "VolumeCalc", "HeatRAcalcs",
+                                                           "ComfortCalc"}));
         QCOMPARE(calc.report.QRLabelRAdb.text(), std::string("25.5 °C"));
     }
 
@@ -85,7 +86,8 @@ class StartupTest : public QObject {
         QCOMPARE(plenova.readAllStandardOutput(), QByteArray());
 
         const QStringList pages{"page-1-mixing.png", "page-2-cooling.png", "page-3-heating.png",
-                                "page-4-print.png", "page-5-instructions.png"};
+                                "page-4-comfort.png", "page-5-print.png",
+                                "page-6-instructions.png"};
         for (const QString& name : pages) {
             const QImage page(QDir(folder.path()).filePath(name));
             QVERIFY2(!page.isNull(), qPrintable(name));
