@@ -226,8 +226,9 @@ class FileMenuTest : public ProgramTest {
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));  // spreadsheets take it for UTF-8
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-        // A header, 25 + 28 + 25 value labels, the title, and the end of the last line.
-        QCOMPARE(lines.size(), 1 + 78 + 1 + 1);
+        // A header, 25 + 28 + 25 + 11 value labels (the Comfort page's last), the title, and
+        // the end of the last line.
+        QCOMPARE(lines.size(), 1 + 89 + 1 + 1);
         QCOMPARE(lines[0],
                  QStringLiteral("\"page\",\"group\",\"caption\",\"text\",\"value\",\"unit\""));
         // The first value in screen order, and the start texts of the design.
@@ -240,16 +241,16 @@ class FileMenuTest : public ProgramTest {
         QVERIFY(lines.contains(QStringLiteral(
             "\"Cooling\",\"(Mixed) Return Air\",\"Dry Bulb\",\"25.5 °C\",\"25.5\",\"°C\"")));
         QCOMPARE(
-            lines[79],
+            lines[90],
             QStringLiteral("\"Print\",\"\",\"Page Title\",\"Unit \"\"7\"\", roof\",\"\",\"\""));
-        QCOMPARE(lines[80], QString());
+        QCOMPARE(lines[91], QString());
         // Every text exactly as the window shows it, each once per label.
         QStringList shown;
         for (ValueLabel* label : program->Plenova.findChildren<ValueLabel*>()) {
             shown << label->text();
         }
         QStringList exported;
-        for (int i = 1; i <= 78; ++i) {
+        for (int i = 1; i <= 89; ++i) {
             exported << lines[i].section(QLatin1Char('"'), 7, 7);  // the fourth field
         }
         shown.sort();
