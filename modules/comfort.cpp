@@ -82,8 +82,8 @@ const char* verdict(double pmv) {
 std::string outOfRange(ComfortInput input, const ComfortInputs& in, UnitSystem units) {
     const auto line = [](const char* name, const std::string& value, const std::string& low,
                          const std::string& high) {
-        return std::string(name) + " " + value + ": the comfort model holds from " + low +
-               " to " + high;
+        return std::string(name) + " " + value + ": the comfort model holds from " + low + " to " +
+               high;
     };
     // The range's ends carry no unit; the value and the upper end do.
     const auto bare = [](std::string text) { return text.substr(0, text.find(' ')); };
@@ -101,9 +101,11 @@ std::string outOfRange(ComfortInput input, const ComfortInputs& in, UnitSystem u
             return line("Vapour pressure", vapourPressureText(units, in.vapourPressure),
                         bare(vapourPressureText(units, 0)), vapourPressureText(units, 2700));
         case ComfortInput::Met:
-            return line("Activity", fixedText(in.met, 1, suffix::kMet), "0.8", fixedText(4, 1, suffix::kMet));
+            return line("Activity", fixedText(in.met, 1, suffix::kMet), "0.8",
+                        fixedText(4, 1, suffix::kMet));
         case ComfortInput::Clo:
-            return line("Clothing", fixedText(in.clo, 2, suffix::kClo), "0.00", fixedText(2, 2, suffix::kClo));
+            return line("Clothing", fixedText(in.clo, 2, suffix::kClo), "0.00",
+                        fixedText(2, 2, suffix::kClo));
     }
     return {};
 }
@@ -191,9 +193,9 @@ std::vector<Slider*> Comfort::sliders() {
 }
 
 std::vector<Label*> Comfort::labels() {
-    return {&LabelComfortAirDb,     &LabelComfortAirRh,   &LabelComfortRadiant,
-            &LabelComfortAirSpeed,  &LabelComfortMet,     &LabelComfortClo,
-            &LabelComfortOperative, &LabelComfortPMV,     &LabelComfortPPD,
+    return {&LabelComfortAirDb,     &LabelComfortAirRh,  &LabelComfortRadiant,
+            &LabelComfortAirSpeed,  &LabelComfortMet,    &LabelComfortClo,
+            &LabelComfortOperative, &LabelComfortPMV,    &LabelComfortPPD,
             &LabelComfortCategory,  &LabelComfortVerdict};
 }
 

@@ -345,8 +345,8 @@ TypedReading readTyped(const ReadingScale& scale, int min, int max, std::string_
     return placeExactValue(*number, factor, shift, unit->divisor, min, max);
 }
 
-TypedReading placeExactValue(const TypedNumber& number, Int128 factor, Int128 shift,
-                             Int128 divisor, int min, int max) {
+TypedReading placeExactValue(const TypedNumber& number, Int128 factor, Int128 shift, Int128 divisor,
+                             int min, int max) {
     // The sign of (exact position - halves / 2).
     const auto beyond = [&](long long halves) {
         return exactSign(number, 2 * factor, 2 * shift - divisor * halves);

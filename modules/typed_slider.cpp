@@ -64,9 +64,9 @@ SliderTyping readTypedRadiant(const Calculator& calc, std::string_view text, cha
     if (!unit) {
         return problem(ReadingProblem::NotANumber);
     }
-    const std::string outOfRange =
-        "At " + limitText(air.degrees, static_cast<int>(air.tenths), separator) + ": " +
-        absoluteRange;
+    const std::string outOfRange = "At " +
+                                   limitText(air.degrees, static_cast<int>(air.tenths), separator) +
+                                   ": " + absoluteRange;
     if (number->wholeDigits() > kMaxWholeDigits) {
         return {ReadingProblem::OutOfRange, 0, outOfRange};
     }
@@ -76,10 +76,10 @@ SliderTyping readTypedRadiant(const Calculator& calc, std::string_view text, cha
     const bool ip = air.degrees.unit == ReadingScale::Unit::Fahrenheit;
     const Int128 toKelvin = ip ? 5 : 1;
     const Int128 perDegree = ip ? 9 : 1;
-    const TypedReading reading = placeExactValue(
-        *number, toKelvin * 10 * unit->factor,
-        toKelvin * (10 * unit->shift - unit->divisor * air.tenths), perDegree * unit->divisor,
-        slider.min(), slider.max());
+    const TypedReading reading =
+        placeExactValue(*number, toKelvin * 10 * unit->factor,
+                        toKelvin * (10 * unit->shift - unit->divisor * air.tenths),
+                        perDegree * unit->divisor, slider.min(), slider.max());
     return withMessage(reading, outOfRange);
 }
 

@@ -73,14 +73,15 @@ void dump(Calculator& calculator, std::ostream& out) {
 void printComfort(const Calculator& calculator, double pressure, std::ostream& out) {
     const plenova::Comfort& comfort = calculator.comfort;
     const plenova::ComfortZoneConditions conditions{comfort.met, comfort.clo, comfort.airSpeed,
-                                                     pressure};
+                                                    pressure};
     for (const plenova::ComfortZoneRow& row : plenova::comfortZone(conditions)) {
         out << "ComfortZone=" << plenova::fixed(row.moisture, 3) << ':'
             << plenova::fixed(row.coolDb, 2) << ':' << plenova::fixed(row.warmDb, 2) << '\n';
     }
     out << "ComfortRoom="
-        << (comfort.modelHolds ? plenova::fixed(comfort.PMV, 2) + ":" + plenova::fixed(comfort.PPD, 0)
-                               : std::string("~:~"))
+        << (comfort.modelHolds
+                ? plenova::fixed(comfort.PMV, 2) + ":" + plenova::fixed(comfort.PPD, 0)
+                : std::string("~:~"))
         << '\n';
 }
 
@@ -196,7 +197,8 @@ int main(int argc, char** argv) {
                 if (slider == nullptr) {
                     return fail("unknown slider '" + args[0] + "'");
                 }
-                const auto reading = plenova::readTypedSlider(calculator, *slider, typed, separator);
+                const auto reading =
+                    plenova::readTypedSlider(calculator, *slider, typed, separator);
                 if (reading.problem != plenova::ReadingProblem::None) {
                     return fail(args[0] + ": " + reading.message);
                 }

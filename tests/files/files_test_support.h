@@ -73,8 +73,7 @@ inline Mutation withoutComfortReadings() {
         }
         // The last slider left has no comma after it.
         const auto last = text.find(",\n  },");
-        return last == std::string::npos ? std::string("sliders not found")
-                                         : text.erase(last, 1);
+        return last == std::string::npos ? std::string("sliders not found") : text.erase(last, 1);
     };
 }
 

@@ -92,20 +92,17 @@ const RefusedReading kRefused[] = {
      "Out of range: \u221210.0 to 10.0 K"},
     {"RadiantNotATemperature", false, "ScrollBarComfortRadiant", "25 met",
      "Not a reading: 15.5 to 35.5 \u00B0C"},
-    {"RadiantEmpty", false, "ScrollBarComfortRadiant", " ",
-     "Type a reading: 15.5 to 35.5 \u00B0C"},
+    {"RadiantEmpty", false, "ScrollBarComfortRadiant", " ", "Type a reading: 15.5 to 35.5 \u00B0C"},
     {"RadiantTooWarmIp", true, "ScrollBarComfortRadiant", "96",
      "At 77.9 \u00B0F: 59.9 to 95.9 \u00B0F"},
     {"AirSpeedTooFast", false, "ScrollBarComfortAirSpeed", "1.01 m/s",
      "Out of range: 0.00 to 1.00 m/s"},
-    {"AirSpeedTooFastIp", true, "ScrollBarComfortAirSpeed", "197",
-     "Out of range: 0 to 196 fpm"},
+    {"AirSpeedTooFastIp", true, "ScrollBarComfortAirSpeed", "197", "Out of range: 0 to 196 fpm"},
     {"AirSpeedInKelvin", false, "ScrollBarComfortAirSpeed", "1 K",
      "Not a reading: 0.00 to 1.00 m/s"},
     {"ActivityTooHigh", false, "ScrollBarComfortMet", "4.1 met", "Out of range: 0.8 to 4.0 met"},
     {"ActivityTooLow", true, "ScrollBarComfortMet", "0.7", "Out of range: 0.8 to 4.0 met"},
-    {"ClothingTooMuch", false, "ScrollBarComfortClo", "2.01 clo",
-     "Out of range: 0.00 to 2.00 clo"},
+    {"ClothingTooMuch", false, "ScrollBarComfortClo", "2.01 clo", "Out of range: 0.00 to 2.00 clo"},
 };
 
 void PrintTo(const RefusedReading& c, std::ostream* os) {
@@ -124,8 +121,8 @@ TEST_P(ComfortRefused, ChangesNothingAndNamesTheRange) {
     EXPECT_NE(reading.problem, ReadingProblem::None);
     EXPECT_EQ(reading.message, c.message);
     // The driver refuses it the same way, with the line's number.
-    const DriverRun run = runDriver(std::string(c.ip ? "units ip\n" : "") + "type " + c.slider +
-                                    " " + c.text + "\n");
+    const DriverRun run =
+        runDriver(std::string(c.ip ? "units ip\n" : "") + "type " + c.slider + " " + c.text + "\n");
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.err,
               "line " + std::string(c.ip ? "2" : "1") + ": " + c.slider + ": " + c.message + "\n");
@@ -177,10 +174,8 @@ TEST(ComfortUndo, WalksBackAndForthOverComfortMoves) {
     ReadingsHistory history(calc);
     std::vector<std::map<std::string, std::string>> seen{texts(calc)};
     const std::vector<std::pair<Slider*, int>> moves{
-        {&calc.comfort.ScrollBarComfortRadiant, -42},
-        {&calc.comfort.ScrollBarComfortAirSpeed, 65},
-        {&calc.comfort.ScrollBarComfortMet, 23},
-        {&calc.comfort.ScrollBarComfortClo, 120},
+        {&calc.comfort.ScrollBarComfortRadiant, -42}, {&calc.comfort.ScrollBarComfortAirSpeed, 65},
+        {&calc.comfort.ScrollBarComfortMet, 23},      {&calc.comfort.ScrollBarComfortClo, 120},
         {&calc.mixing.ScrollBarMARAdb, 300},  // the room air under the comfort readings
         {&calc.comfort.ScrollBarComfortRadiant, 77},
     };
@@ -321,8 +316,7 @@ const BadComfortFile kBadFiles[] = {
     {"AirSpeedAsText",
      [](std::string text) { return setPosition(text, "ScrollBarComfortAirSpeed", "\"10\""); },
      "the entry \"ScrollBarComfortAirSpeed\" should be a whole number but is a text"},
-    {"ComfortInVersion2",
-     [](std::string text) { return setPosition(text, "version", "2"); },
+    {"ComfortInVersion2", [](std::string text) { return setPosition(text, "version", "2"); },
      "it is of version 2 but holds the reading \"ScrollBarComfortRadiant\", which only "
      "version 3 has"},
 };

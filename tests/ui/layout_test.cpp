@@ -71,8 +71,8 @@ class LayoutTest : public ProgramTest {
         QCOMPARE(pages->objectName(), QStringLiteral("PageControl"));
         QCOMPARE(pages->geometry(), QRect(-1, 8, 561, 409));
         QCOMPARE(pages->tabPosition(), QTabWidget::North);
-        const QStringList captions{"Mixing", "Cooling", "Heating", "Comfort", "Print",
-                                   "Instructions"};
+        const QStringList captions{"Mixing",  "Cooling", "Heating",
+                                   "Comfort", "Print",   "Instructions"};
         const QStringList names{"TabSheet1",       "TabSheet2", "TabSheet3",
                                 "TabSheetComfort", "TabSheet4", "TabSheet5"};
         QCOMPARE(pages->count(), captions.size());
