@@ -13,11 +13,18 @@ Calculator::Calculator() {
     mixing.connect();
     cooling.connect();
     heating.connect();
+    comfort.connect();
+    mixing.onRecalculated = [this] {
+        if (!modulesInTurn_) {
+            comfort.RoomAirChanged();
+        }
+    };
     EditQRtitle.setOnChange([this] { report.EditQRtitleChange(); });
     const RecalculationObserver relay = [this](const char* name) { recalculationStarts(name); };
     mixing.onRecalculation = relay;
     cooling.onRecalculation = relay;
     heating.onRecalculation = relay;
+    comfort.onRecalculation = relay;
     listModules();
     watchHandlers();
 }
@@ -71,6 +78,9 @@ void Calculator::listModules() {
                  heating.HeatRAcalcs();
              }
          }},
+        // The room air is Mixing's return air: judged again whenever Mixing is recomputed.
+        {"Comfort", positionsOf(comfort.sliders()), noKeptValues, "Mixing",
+         [this](const KeptValues*) { comfort.ComfortCalc(); }},
     };
 }
 
@@ -99,19 +109,26 @@ void Calculator::FormCreate(const CoolingDuties& reheatDuties) {
 }
 
 void Calculator::startUp(const KeptValues* kept) {
-    settled_ = false;
-    for (const Module& module : modules_) {
-        module.recalculate(kept);
-    }
-    report.QRGenerate();
-    settled_ = true;
+    recalculateModules(std::vector<bool>(modules_.size(), true), kept);
 }
 
 void Calculator::recalculateModules(const std::vector<bool>& recalculated, const KeptValues& kept) {
+    recalculateModules(recalculated, &kept);
+}
+
+void Calculator::recalculateModules(const std::vector<bool>& recalculated, const KeptValues* kept) {
+    // The modules take their turns: a Mixing recalculation leaves the Comfort page to its own.
+    struct InTurn {
+        bool& flag;
+        explicit InTurn(bool& f) : flag(f) { flag = true; }
+        ~InTurn() { flag = false; }
+        InTurn(const InTurn&) = delete;
+        InTurn& operator=(const InTurn&) = delete;
+    } inTurn(modulesInTurn_);
     settled_ = false;
     for (std::size_t i = 0; i < modules_.size(); ++i) {
         if (recalculated.at(i)) {
-            modules_[i].recalculate(&kept);
+            modules_[i].recalculate(kept);
         }
     }
     report.QRGenerate();
@@ -127,6 +144,7 @@ void Calculator::setDecimalSeparator(char separator) {
     mixing.decimalSeparator = separator;
     cooling.decimalSeparator = separator;
     heating.decimalSeparator = separator;
+    comfort.decimalSeparator = separator;
 }
 
 namespace {
@@ -162,6 +180,7 @@ void Calculator::setModuleUnits(UnitSystem units) {
     mixing.units = units;
     cooling.units = units;
     heating.units = units;
+    comfort.units = units;
 }
 
 void Calculator::switchUnits(UnitSystem units) {
@@ -251,6 +270,8 @@ std::vector<Slider*> Calculator::sliders() {
     const auto heatingSliders = heating.sliders();
     all.insert(all.end(), coolingSliders.begin(), coolingSliders.end());
     all.insert(all.end(), heatingSliders.begin(), heatingSliders.end());
+    const auto comfortSliders = comfort.sliders();
+    all.insert(all.end(), comfortSliders.begin(), comfortSliders.end());
     return all;
 }
 
@@ -260,6 +281,8 @@ std::vector<Label*> Calculator::valueLabels() {
     const auto heatingLabels = heating.labels();
     all.insert(all.end(), coolingLabels.begin(), coolingLabels.end());
     all.insert(all.end(), heatingLabels.begin(), heatingLabels.end());
+    const auto comfortLabels = comfort.labels();
+    all.insert(all.end(), comfortLabels.begin(), comfortLabels.end());
     return all;
 }
 

@@ -1,5 +1,5 @@
-// Every control of the three calculation pages and the Print page, the three modules and
-// the report, wired together. The window mirrors it; the headless driver and the tests use
+// Every control of the calculation pages and the Print page, the modules and the report,
+// wired together. The window mirrors it; the headless driver and the tests use
 // it directly.
 #pragma once
 
@@ -13,6 +13,7 @@
 
 #include "core/units.h"
 #include "modules/altitude.h"
+#include "modules/comfort.h"
 #include "modules/controls.h"
 #include "modules/cooling.h"
 #include "modules/heating.h"
@@ -32,7 +33,7 @@ class Calculator {
     Calculator& operator=(const Calculator&) = delete;
 
     // The start-up computation, each once and in this order: MixedAirCalc, RAcalcs, SAcalcs,
-    // VolumeCalc, HeatRAcalcs, QRGenerate.
+    // VolumeCalc, HeatRAcalcs, QRGenerate, then the Comfort page's ComfortCalc.
     void FormCreate();
     // The start-up in a unit system: in IP the design positions go to the nearest positions
     // of the IP grids first, as a switch puts them, and everything is computed once.
@@ -107,7 +108,7 @@ class Calculator {
     int addRecalculationListener(RecalculationObserver listener);
     void removeRecalculationListener(int key);
 
-    // Every slider and every value label of the three calculation pages.
+    // Every slider and every value label of the calculation pages (Comfort's last).
     std::vector<Slider*> sliders();
     std::vector<Label*> valueLabels();
     Slider* findSlider(std::string_view name);
@@ -120,6 +121,8 @@ class Calculator {
     Heating heating{altitude, cooling, ResultText};
     TextBox EditQRtitle{"EditQRtitle", "Plenova Results"};
     Report report{EditQRtitle, mixing, cooling, heating};
+    // Judges Mixing's return air after every Mixing recalculation and after its own sliders.
+    Comfort comfort{mixing};
 
   private:
     void setModuleUnits(UnitSystem units);
@@ -128,12 +131,16 @@ class Calculator {
     bool moveToGrid(UnitSystem units);
     void recalculationStarts(const char* recalculation) const;
     void startUp(const KeptValues* kept);  // the kept values, or the present ones
+    void recalculateModules(const std::vector<bool>& recalculated, const KeptValues* kept);
     void listModules();
     void watchHandlers();
 
     std::vector<Module> modules_;
     bool settled_ = true;
     RecalculationObserver observer_;
+    // While the modules are computed in turn (the start-up, a restore), the Comfort page is
+    // computed once in its own turn, not within the Mixing recalculation.
+    bool modulesInTurn_ = false;
     std::vector<std::pair<int, RecalculationObserver>> listeners_;
     int nextListenerKey_ = 0;
     // Where the last switch put each slider, and where it stood before: switching back with

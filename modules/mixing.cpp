@@ -198,6 +198,9 @@ void Mixing::MixedAirCalc() {
     } else {
         LabelMAMAwb.setText(noTemperature(units));
     }
+    if (onRecalculated) {
+        onRecalculated();
+    }
 }
 
 void Mixing::ScrollBarMAVolChange() {

@@ -1,6 +1,7 @@
 // The Mixing page: return air and outdoor air mixed by volume share at a total volume.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/units.h"
@@ -95,6 +96,8 @@ class Mixing {
     char decimalSeparator = '.';
     UnitSystem units = UnitSystem::SI;  // of the sliders' grids and the labels' texts
     RecalculationObserver onRecalculation;
+    // Told when a recalculation has written everything: the Comfort page judges the return air.
+    std::function<void()> onRecalculated;
 
   private:
     AltitudeSliders& altitude_;

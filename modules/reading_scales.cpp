@@ -95,6 +95,26 @@ const std::vector<SliderReading>& sliderReadings() {
          kOffsetTemperature,
          "Heating, supply-air dry bulb",
          {kFahrenheit, 140, 1220}},
+        {"ScrollBarComfortRadiant",
+         "LabelComfortRadiant",
+         kRadiantOffset,
+         "Comfort, mean radiant temperature offset",
+         {kRadiantOffset, -100, 100}},
+        {"ScrollBarComfortAirSpeed",
+         "LabelComfortAirSpeed",
+         kAirSpeed,
+         "Comfort, air speed",
+         {kFeetPerMinute, 0, 196}},
+        {"ScrollBarComfortMet",
+         "LabelComfortMet",
+         kActivity,
+         "Comfort, activity",
+         {kActivity, 8, 40}},
+        {"ScrollBarComfortClo",
+         "LabelComfortClo",
+         kClothing,
+         "Comfort, clothing",
+         {kClothing, 0, 200}},
     };
     return table;
 }
@@ -154,6 +174,13 @@ long long nearestPosition(const ReadingScale& from, int position, const ReadingS
     if (from.unit == Unit::Feet && to.unit == Unit::Metres) {
         return to.offset + nearestEven(shifted * 3048, 10000);
     }
+    // 1 fpm = 0.00508 m/s: hundredths of m/s = fpm x 127 / 250.
+    if (from.unit == Unit::MetresPerSecond && to.unit == Unit::FeetPerMinute) {
+        return to.offset + nearestEven(shifted * 250, 127);
+    }
+    if (from.unit == Unit::FeetPerMinute && to.unit == Unit::MetresPerSecond) {
+        return to.offset + nearestEven(shifted * 127, 250);
+    }
     noSuchConversion();
 }
 
@@ -163,6 +190,7 @@ double ipReading(const ReadingScale& scale, int position) {
             return store((position - scale.offset) / 10.0L);
         case Unit::CubicFeetPerMinute:
         case Unit::Feet:
+        case Unit::FeetPerMinute:
             return position - scale.offset;
         default:
             noSuchConversion();
@@ -178,6 +206,8 @@ double siValueOfIpPosition(const ReadingScale& scale, int position) {
             return store(value * units::kCubicFootInCubicMetres / 60);
         case Unit::Feet:
             return store(value * units::kFootInMetres);
+        case Unit::FeetPerMinute:
+            return store(value * units::kFootInMetres / 60);
         default:
             noSuchConversion();
     }

@@ -20,6 +20,12 @@ struct ReadingScale {
         Fahrenheit,
         CubicFeetPerMinute,
         Feet,
+        // The Comfort page: the same grid in both systems, but the air speed's.
+        Kelvin,  // the mean radiant temperature's offset from the air
+        MetresPerSecond,
+        FeetPerMinute,
+        Met,
+        Clo,
     };
 
     Unit unit;
@@ -40,6 +46,14 @@ inline constexpr ReadingScale kReturnAirShare{ReadingScale::Unit::PercentReturnA
 inline constexpr ReadingScale kFahrenheit{ReadingScale::Unit::Fahrenheit, 1, 0};
 inline constexpr ReadingScale kCubicFeetPerMinute{ReadingScale::Unit::CubicFeetPerMinute, 0, 0};
 inline constexpr ReadingScale kFeet{ReadingScale::Unit::Feet, 0, 0};
+
+// The Comfort page: tenths of a kelvin of offset, hundredths of m/s (IP: whole fpm), tenths of
+// a met, hundredths of a clo.
+inline constexpr ReadingScale kRadiantOffset{ReadingScale::Unit::Kelvin, 1, 0};
+inline constexpr ReadingScale kAirSpeed{ReadingScale::Unit::MetresPerSecond, 2, 0};
+inline constexpr ReadingScale kFeetPerMinute{ReadingScale::Unit::FeetPerMinute, 0, 0};
+inline constexpr ReadingScale kActivity{ReadingScale::Unit::Met, 1, 0};
+inline constexpr ReadingScale kClothing{ReadingScale::Unit::Clo, 2, 0};
 
 // A slider's range on one grid.
 struct SliderGrid {
@@ -65,13 +79,13 @@ inline const ReadingScale& scaleIn(const SliderReading& reading, UnitSystem unit
 // even one, worked exactly in whole numbers. The result is not clamped.
 long long nearestPosition(const ReadingScale& from, int position, const ReadingScale& to);
 
-// What a position of an IP grid reads: °F, cfm or ft, stored as a double.
+// What a position of an IP grid reads: °F, cfm, ft or fpm, stored as a double.
 double ipReading(const ReadingScale& scale, int position);
 // The same reading in SI (°C, m³/s or m), converted in extended precision and stored; the
 // modules compute from it as they do from an SI position's value.
 double siValueOfIpPosition(const ReadingScale& scale, int position);
 
-// All 18 sliders, page by page in focus order.
+// All 22 sliders, page by page in focus order.
 const std::vector<SliderReading>& sliderReadings();
 
 // The entry of one slider; nullptr for a name that is not a slider.

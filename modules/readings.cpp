@@ -149,6 +149,26 @@ Readings startReadings(UnitSystem units) {
     return captureReadings(fresh);
 }
 
+void putComfortAtStart(Readings& readings) {
+    static const std::map<UnitSystem, std::map<std::string, int>> start = [] {
+        std::map<UnitSystem, std::map<std::string, int>> byUnits;
+        Calculator designed;
+        for (const UnitSystem units : {UnitSystem::SI, UnitSystem::IP}) {
+            for (const Slider* slider : designed.comfort.sliders()) {
+                const SliderGrid si = sliderGrid(*slider, UnitSystem::SI);
+                const SliderGrid grid = sliderGrid(*slider, units);
+                const long long nearest = nearestPosition(si.scale, slider->position(), grid.scale);
+                byUnits[units][slider->name()] =
+                    static_cast<int>(std::clamp<long long>(nearest, grid.min, grid.max));
+            }
+        }
+        return byUnits;
+    }();
+    for (const auto& [name, position] : start.at(readings.units)) {
+        readings.positions[name] = position;
+    }
+}
+
 std::string checkReadings(Calculator& calc, const Readings& readings) {
     if (std::string problem = checkPositions(calc, readings.positions, readings.units);
         !problem.empty()) {

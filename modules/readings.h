@@ -29,6 +29,11 @@ Readings captureReadings(Calculator& calc);
 // start-up does; in IP, the design positions moved to the IP grids as a switch moves them.
 Readings startReadings(UnitSystem units = UnitSystem::SI);
 
+// Puts the Comfort page's four sliders at their start positions on the grid of the readings'
+// units, as a program just started in those units has them (readings kept before the page
+// existed).
+void putComfortAtStart(Readings& readings);
+
 // Returns an empty string when `readings` can stand in a session, else the first problem in
 // words a technician understands: a missing or unknown slider, a position out of its range,
 // altitudes that differ, an ordering rule broken (a wet bulb above its dry bulb, ...), a

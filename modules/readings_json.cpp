@@ -175,6 +175,20 @@ const std::vector<std::string> kTopKeys{
 
 // A first-version file has no units: it was saved in SI.
 constexpr int kFirstVersion = 1;
+// The first version with the Comfort page's sliders.
+constexpr int kComfortVersion = 3;
+
+const std::vector<std::string>& comfortSliderNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        Calculator designed;
+        for (const Slider* slider : designed.comfort.sliders()) {
+            all.push_back(slider->name());
+        }
+        return all;
+    }();
+    return names;
+}
 
 const char* unitsName(UnitSystem units) {
     return units == UnitSystem::IP ? "ip" : "si";
@@ -191,10 +205,10 @@ Readings readingsOf(const Json& document) {
         throw Unreadable{"the entry \"version\" is missing"};
     }
     const long long version = wholeNumberAt(document, "version");
-    if (version != kReadingsVersion && version != kFirstVersion) {
+    if (version < kFirstVersion || version > kReadingsVersion) {
         throw Unreadable{"it is of version " + std::to_string(version) +
                          ", and this program reads versions " + std::to_string(kFirstVersion) +
-                         " and " + std::to_string(kReadingsVersion) + " only"};
+                         " to " + std::to_string(kReadingsVersion) + " only"};
     }
     if (version == kFirstVersion && document.contains("units")) {
         // Not an unknown entry to whoever reads the message: a later version's, in a file
@@ -217,6 +231,15 @@ Readings readingsOf(const Json& document) {
         }
     }
     const Json& sliders = objectAt(document, "sliders");
+    if (version < kComfortVersion) {
+        for (const std::string& name : comfortSliderNames()) {
+            if (sliders.contains(name)) {
+                throw Unreadable{"it is of version " + std::to_string(version) +
+                                 " but holds the reading " + quoted(name) +
+                                 ", which only version 3 has"};
+            }
+        }
+    }
     for (const auto& [name, value] : sliders.items()) {
         const long long position = wholeNumberAt(sliders, name);
         // Far outside every range; checkReadings names the range.
@@ -229,6 +252,9 @@ Readings readingsOf(const Json& document) {
     readings.reheatDuties.Sload = numberAt(duties, "Sload");
     readings.reheatDuties.Lload = numberAt(duties, "Lload");
     readings.mixedWetBulb = numberAt(document, "MAMAwb");
+    if (version < kComfortVersion) {
+        putComfortAtStart(readings);
+    }
     return readings;
 }
 

@@ -20,6 +20,12 @@ inline constexpr const char* kTon = " Ton";
 inline constexpr const char* kLitresPerHr = " litres/hr";
 inline constexpr const char* kPercentRA = "% RA";
 inline constexpr const char* kPercentOA = "% OA";
+// The Comfort page.
+inline constexpr const char* kKelvin = " K";
+inline constexpr const char* kMetresPerSecond = " m/s";
+inline constexpr const char* kMet = " met";
+inline constexpr const char* kClo = " clo";
+inline constexpr const char* kPascals = " Pa";
 
 // IP units. The foot's superscript three is U+00B3 too.
 inline constexpr const char* kFeet = " ft";
@@ -33,6 +39,7 @@ inline constexpr const char* kCubicFeetPerHour = " ft\u00B3/h";
 inline constexpr const char* kPoundsPerHour = " lb/h";
 inline constexpr const char* kBtuPerHour = " Btu/h";
 inline constexpr const char* kGallonsPerHour = " gal/h";
+inline constexpr const char* kFeetPerMinute = " fpm";
 
 }  // namespace plenova::suffix
 

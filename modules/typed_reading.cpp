@@ -78,7 +78,17 @@ namespace {
 using Unit = ReadingScale::Unit;
 
 // What a unit measures; a reading converts between units of the same quantity only.
-enum class Measure { Temperature, VolumeFlow, Length, OutdoorAirShare, ReturnAirShare };
+enum class Measure {
+    Temperature,
+    VolumeFlow,
+    Length,
+    OutdoorAirShare,
+    ReturnAirShare,
+    TemperatureDifference,
+    Speed,
+    Activity,
+    Clothing,
+};
 
 // A unit as a map to its quantity's SI unit: si = (factor x value + shift) / divisor. Every
 // factor is exact: °C = (°F - 32) / 1.8, 1 ft = 0.3048 m, 1 ft³ = 0.028316846592 m³.
@@ -94,6 +104,7 @@ constexpr ToSi kFromCubicMetresPerHour{1, 0, 3600};
 constexpr ToSi kFromCubicFeetPerMinute{28316846592, 0, 60'000'000'000'000};
 constexpr ToSi kFromCubicFeetPerHour{28316846592, 0, 3'600'000'000'000'000};
 constexpr ToSi kFromFeet{3048, 0, 10000};
+constexpr ToSi kFromFeetPerMinute{127, 0, 25000};  // 0.3048 / 60 m/s
 
 struct UnitSpelling {
     std::string_view key;  // as readingUnitKey gives it
@@ -129,6 +140,12 @@ constexpr UnitSpelling kSpellings[] = {
     {"%", Measure::OutdoorAirShare, kSame},
     {"%ra", Measure::ReturnAirShare, kSame},
     {"%", Measure::ReturnAirShare, kSame},
+    {"k", Measure::TemperatureDifference, kSame},
+    {"m/s", Measure::Speed, kSame},
+    {"fpm", Measure::Speed, kFromFeetPerMinute},
+    {"ft/min", Measure::Speed, kFromFeetPerMinute},
+    {"met", Measure::Activity, kSame},
+    {"clo", Measure::Clothing, kSame},
 };
 
 struct ScaleUnit {
@@ -154,6 +171,16 @@ ScaleUnit scaleUnit(Unit unit) {
             return {Measure::OutdoorAirShare, kSame};
         case Unit::PercentReturnAir:
             return {Measure::ReturnAirShare, kSame};
+        case Unit::Kelvin:
+            return {Measure::TemperatureDifference, kSame};
+        case Unit::MetresPerSecond:
+            return {Measure::Speed, kSame};
+        case Unit::FeetPerMinute:
+            return {Measure::Speed, kFromFeetPerMinute};
+        case Unit::Met:
+            return {Measure::Activity, kSame};
+        case Unit::Clo:
+            return {Measure::Clothing, kSame};
     }
     throw std::logic_error("a reading scale of no known unit");
 }
@@ -222,6 +249,16 @@ const char* unitSuffix(ReadingScale::Unit unit) {
             return suffix::kCfm;
         case ReadingScale::Unit::Feet:
             return suffix::kFeet;
+        case ReadingScale::Unit::Kelvin:
+            return suffix::kKelvin;
+        case ReadingScale::Unit::MetresPerSecond:
+            return suffix::kMetresPerSecond;
+        case ReadingScale::Unit::FeetPerMinute:
+            return suffix::kFeetPerMinute;
+        case ReadingScale::Unit::Met:
+            return suffix::kMet;
+        case ReadingScale::Unit::Clo:
+            return suffix::kClo;
     }
     return "";
 }
@@ -266,6 +303,21 @@ std::string valueText(const ReadingScale& scale, int position, char separator,
     return (shifted < 0 ? std::string(minus) : std::string()) + digits;
 }
 
+// The Comfort page's labels show their readings with every decimal ("0.10 m/s"); the other
+// pages echo a slider's value without trailing zeros.
+bool echoesItsValue(Unit unit) {
+    switch (unit) {
+        case Unit::Kelvin:
+        case Unit::MetresPerSecond:
+        case Unit::FeetPerMinute:
+        case Unit::Met:
+        case Unit::Clo:
+            return false;
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 TypedReading readTyped(const ReadingScale& scale, int min, int max, std::string_view text,
@@ -290,16 +342,20 @@ TypedReading readTyped(const ReadingScale& scale, int min, int max, std::string_
     const Int128 factor = timesPowerOfTen(unit->factor, scale.decimals);
     const Int128 shift =
         timesPowerOfTen(unit->shift, scale.decimals) + unit->divisor * scale.offset;
-    const Int128 divisor = unit->divisor;
+    return placeExactValue(*number, factor, shift, unit->divisor, min, max);
+}
+
+TypedReading placeExactValue(const TypedNumber& number, Int128 factor, Int128 shift, Int128 divisor,
+                             int min, int max) {
     // The sign of (exact position - halves / 2).
     const auto beyond = [&](long long halves) {
-        return exactSign(*number, 2 * factor, 2 * shift - divisor * halves);
+        return exactSign(number, 2 * factor, 2 * shift - divisor * halves);
     };
     if (beyond(2LL * min) < 0 || beyond(2LL * max) > 0) {
         return {ReadingProblem::OutOfRange};
     }
     // From a close guess to the position within half a step, a half to the even neighbour.
-    const long double guess = (static_cast<long double>(factor) * nearestExtended(*number) +
+    const long double guess = (static_cast<long double>(factor) * nearestExtended(number) +
                                static_cast<long double>(shift)) /
                               static_cast<long double>(divisor);
     long long position =
@@ -377,7 +433,8 @@ std::string problemText(const Slider& slider, ReadingProblem problem, char separ
 }
 
 std::string readingText(const ReadingScale& scale, int position, char separator) {
-    return valueText(scale, position, separator, "-", true) + unitSuffix(scale.unit);
+    return valueText(scale, position, separator, "-", echoesItsValue(scale.unit)) +
+           unitSuffix(scale.unit);
 }
 
 std::string positionText(const ReadingScale& scale, int position, char separator) {

@@ -30,10 +30,16 @@ struct TypedReading {
 //   volume flows  m³/s; m³/hr or m³/h; cfm or ft³/min; ft³/h or ft³/hr (3 for ³ too)
 //   altitudes     m; ft or feet
 //   shares        % OA or % (outdoor air), % RA or % (return air)
+//   comfort       K (an offset); m/s, fpm or ft/min; met; clo
 // in either case of the ASCII letters, with or without spaces. A value outside [min, max] of
 // the scale is out of range, even where it would round to an end.
 TypedReading readTyped(const ReadingScale& scale, int min, int max, std::string_view text,
                        char separator);
+
+// The position nearest the exact value (factor x number + shift) / divisor (divisor > 0), a
+// tie to the even one; out of range when that value lies outside [min, max].
+TypedReading placeExactValue(const TypedNumber& number, Int128 factor, Int128 shift,
+                             Int128 divisor, int min, int max);
 
 // The same for one of the calculator's sliders on the grid of `units`, by its scale there.
 // Throws std::logic_error for a slider that has no scale or is on the other grid.

@@ -12,7 +12,9 @@
 //                                 NAME=POSITION, each group sorted by name
 //   chart                         what the chart's legend shows, as NAME=TEXT lines: each
 //                                 process point's dry bulb and moisture content, the ADP,
-//                                 the bypass and the contact factor
+//                                 the bypass and the contact factor; then the comfort zone as
+//                                 ComfortZone=X:COOL:WARM (moisture content, the dry bulbs of
+//                                 PMV -0.5 and +0.5 in °C) and ComfortRoom=PMV:PPD
 //   undo | redo                   undo the last command that changed the readings, or redo
 //                                 the last one undone (one command is one step; with
 //                                 nothing to undo or redo, nothing happens)
@@ -30,13 +32,16 @@
 #include <vector>
 
 #include "chart/chart_scene.h"
+#include "chart/comfort_zone.h"
 #include "core/fpenv.h"
+#include "core/numfmt.h"
 #include "files/readings_file.h"
 #include "files/values_export.h"
 #include "modules/calculator.h"
 #include "modules/readings_history.h"
 #include "modules/typed_label.h"
 #include "modules/typed_reading.h"
+#include "modules/typed_slider.h"
 #include "ui/pages/screen_values.h"
 
 namespace {
@@ -61,6 +66,23 @@ void dump(Calculator& calculator, std::ostream& out) {
         out << name << '=' << position << '\n';
     }
     out.flush();
+}
+
+// The comfort zone's rows at the chart's pressure (each edge's dry bulb in °C) and the room's
+// PMV and PPD ("~" where the model does not hold).
+void printComfort(const Calculator& calculator, double pressure, std::ostream& out) {
+    const plenova::Comfort& comfort = calculator.comfort;
+    const plenova::ComfortZoneConditions conditions{comfort.met, comfort.clo, comfort.airSpeed,
+                                                    pressure};
+    for (const plenova::ComfortZoneRow& row : plenova::comfortZone(conditions)) {
+        out << "ComfortZone=" << plenova::fixed(row.moisture, 3) << ':'
+            << plenova::fixed(row.coolDb, 2) << ':' << plenova::fixed(row.warmDb, 2) << '\n';
+    }
+    out << "ComfortRoom="
+        << (comfort.modelHolds
+                ? plenova::fixed(comfort.PMV, 2) + ":" + plenova::fixed(comfort.PPD, 0)
+                : std::string("~:~"))
+        << '\n';
 }
 
 bool parseInteger(const std::string& text, long long& value) {
@@ -175,11 +197,10 @@ int main(int argc, char** argv) {
                 if (slider == nullptr) {
                     return fail("unknown slider '" + args[0] + "'");
                 }
-                const plenova::UnitSystem units = calculator.units();
-                const auto reading = plenova::readTyped(*slider, units, typed, separator);
+                const auto reading =
+                    plenova::readTypedSlider(calculator, *slider, typed, separator);
                 if (reading.problem != plenova::ReadingProblem::None) {
-                    return fail(args[0] + ": " + plenova::problemText(*slider, units,
-                                                                      reading.problem, separator));
+                    return fail(args[0] + ": " + reading.message);
                 }
                 slider->setPosition(reading.position);
             } else if (command == "click") {
@@ -197,10 +218,11 @@ int main(int argc, char** argv) {
                 if (!args.empty()) {
                     return fail("'chart' takes no arguments");
                 }
-                for (const auto& [name, text] :
-                     plenova::chart::legendValues(plenova::chart::captureScene(calculator))) {
+                const auto scene = plenova::chart::captureScene(calculator);
+                for (const auto& [name, text] : plenova::chart::legendValues(scene)) {
                     std::cout << name << '=' << text << '\n';
                 }
+                printComfort(calculator, scene.pressure, std::cout);
                 std::cout.flush();
             } else if (command == "save" || command == "open" || command == "export") {
                 if (rest.empty()) {

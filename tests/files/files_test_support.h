@@ -62,6 +62,21 @@ inline Mutation removeLineOf(const std::string& key) {
     };
 }
 
+// A readings text as a program before the Comfort page wrote it: without the page's four
+// sliders (the version is set apart).
+inline Mutation withoutComfortReadings() {
+    return [](std::string text) {
+        for (auto at = text.find("\"ScrollBarComfort"); at != std::string::npos;
+             at = text.find("\"ScrollBarComfort")) {
+            const auto start = text.rfind('\n', at) + 1;
+            text.erase(start, text.find('\n', at) + 1 - start);
+        }
+        // The last slider left has no comma after it.
+        const auto last = text.find(",\n  },");
+        return last == std::string::npos ? std::string("sliders not found") : text.erase(last, 1);
+    };
+}
+
 // The visible texts and positions, and the readings text with the kept states.
 struct FullState {
     std::map<std::string, std::string> visible;

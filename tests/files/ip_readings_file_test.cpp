@@ -74,7 +74,7 @@ TEST_F(IpReadingsFile, ASessionSavedInIpOpensInIpAsItWas) {
     const QString path = dir.filePath("unit 7.plenova");
     ASSERT_TRUE(saveReadingsFile(path, saved).ok);
     const std::string text = readFile(path).toStdString();
-    EXPECT_NE(text.find("\"version\": 2,\n  \"units\": \"ip\",\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"version\": 3,\n  \"units\": \"ip\",\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\"mAltScrollBar\": 3281,"), std::string::npos) << text;
 
     const FileOutcome outcome = openReadingsFile(path, calc);
@@ -113,7 +113,8 @@ TEST_F(IpReadingsFile, AVersion1FileOpensInSi) {
     calc.PageControlChange();
     const std::string si = readingsToJson(calc, captureReadings(calc));
     const FullState siState = fullState(calc);
-    const std::string first = setEntry("version", "1")(removeLineOf("units")(si));
+    const std::string first =
+        setEntry("version", "1")(removeLineOf("units")(withoutComfortReadings()(si)));
     ASSERT_EQ(first.find("units"), std::string::npos);
     const QString path = writeFile(dir, "old.plenova", QByteArray::fromStdString(first));
 

@@ -37,8 +37,8 @@ std::vector<BadFile> badFiles() {
         {"NoFormatName", removeLineOf("format"), "it is not a Kelvaro Plenova readings file"},
         {"NotAnObject", [](std::string) { return std::string("[1, 2, 3]\n"); },
          "it is not a Kelvaro Plenova readings file"},
-        {"UnknownVersion", setEntry("version", "3"),
-         "it is of version 3, and this program reads versions 1 and 2 only"},
+        {"UnknownVersion", setEntry("version", "4"),
+         "it is of version 4, and this program reads versions 1 to 3 only"},
         {"VersionAsText", setEntry("version", "\"1\""),
          "the entry \"version\" should be a whole number but is a text"},
         {"MissingSlider", removeLineOf("RAdbScrollBar"),
@@ -96,13 +96,13 @@ std::vector<BadFile> badFiles() {
         {"WetBulbOutOfReach", setEntry("MAMAwb", "-300"), "the mixed-air wet bulb cannot occur"},
         {"DuplicatedSlider", replaceText("\"RAwbScrollBar\"", "\"SAwbScrollBar\""),
          "the entry \"SAwbScrollBar\" appears twice"},
-        {"DuplicatedEntry", replaceText("\"version\": 2,", "\"version\": 2,\n  \"version\": 2,"),
+        {"DuplicatedEntry", replaceText("\"version\": 3,", "\"version\": 3,\n  \"version\": 3,"),
          "the entry \"version\" appears twice"},
         {"InvalidUtf8InTitle", replaceText("AHU 7", "AHU \xC3\x28"),
-         "its text is damaged: it is not UTF-8 text (line 25)"},
+         "its text is damaged: it is not UTF-8 text (line 29)"},
         {"InvalidUtf8OutsideText", replaceText("\"MAMAwb\"", "\xFF\"MAMAwb\""),
-         "its text is damaged: it is not UTF-8 text (line 30)"},
-        {"NotJson", replaceText("\"version\": 2,", "\"version\": 2"),
+         "its text is damaged: it is not UTF-8 text (line 34)"},
+        {"NotJson", replaceText("\"version\": 3,", "\"version\": 3"),
          "its text is damaged: it is not a JSON document (line 4)"},
         {"Truncated", [](std::string text) { return text.substr(0, text.size() / 2); },
          "the file ends too early: it is incomplete"},
@@ -168,7 +168,7 @@ TEST_F(ReadingsFile, EveryBadFileIsNamedWithItsProblemAndChangesNothing) {
     }
 }
 
-// Every version other than 1 and 2 is refused with its own number; those whose lower 32 bits
+// Every version other than 1 to 3 is refused with its own number; those whose lower 32 bits
 // are 1 or 2 catch a version narrowed to an int on the way.
 class OtherVersion : public ReadingsFile, public ::testing::WithParamInterface<const char*> {};
 
@@ -178,11 +178,11 @@ TEST_P(OtherVersion, IsRefusedByItsNumber) {
     ASSERT_NE(text.find("\"version\": " + version + ","), std::string::npos);
     const QString path = writeFile(dir, "unit.plenova", QByteArray::fromStdString(text));
     expectRefused(path,
-                  "it is of version " + version + ", and this program reads versions 1 and 2 only");
+                  "it is of version " + version + ", and this program reads versions 1 to 3 only");
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OtherVersion,
-                         ::testing::Values("0", "3", "-1", "10", "4294967297", "4294967298",
+                         ::testing::Values("0", "4", "-1", "10", "4294967297", "4294967298",
                                            "-4294967295", "9223372036854775807"),
                          [](const auto& info) {
                              const std::string version = info.param;

@@ -29,7 +29,11 @@ TEST(DriverChart, LegendAtStart) {
         "MARAdb",   "MARAx",   "MAOAdb", "MAOAx",        "MAMAdb",       "MAMAx",
         "RAdb",     "RAx",     "SAdb",   "SAx",          "HeatRAdb",     "HeatRAx",
         "HeatSAdb", "HeatSAx", "ADP",    "BypassFactor", "ContactFactor"};
-    EXPECT_EQ(names(run.out), expectedNames);
+    // Then the comfort zone's 13 rows and the room (comfort_page_test has their figures).
+    std::vector<std::string> withComfort = expectedNames;
+    withComfort.insert(withComfort.end(), 13, "ComfortZone");
+    withComfort.push_back("ComfortRoom");
+    EXPECT_EQ(names(run.out), withComfort);
     const auto values = run.dumped();
     // The pages' start texts, and the coil worked out in coil_analysis_test.
     EXPECT_EQ(values.at("MAMAdb"), "25.5 \u00B0C");
@@ -75,7 +79,7 @@ TEST(DriverChart, LegendInIp) {
     EXPECT_EQ(values.at("ADP"), "52.4 \u00B0F");
     EXPECT_EQ(values.at("BypassFactor"), "0.09");
     EXPECT_EQ(values.at("ContactFactor"), "0.91");
-    EXPECT_EQ(values.size(), 17u);
+    EXPECT_EQ(values.size(), 17u + 2u);  // and ComfortZone (its last row), ComfortRoom
     for (const auto& [name, text] : values) {
         for (const char* si : {"\u00B0C", "kg", "kJ", "kPa"}) {
             EXPECT_EQ(text.find(si), std::string::npos) << name << "=" << text;

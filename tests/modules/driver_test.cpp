@@ -25,16 +25,16 @@ TEST(Driver, DumpListsLabelsThenSlidersEachSortedByName) {
     for (std::string line; std::getline(lines, line);) {
         names.push_back(line.substr(0, line.find('=')));
     }
-    ASSERT_EQ(names.size(), 78u + 18u);
+    ASSERT_EQ(names.size(), 89u + 22u);  // the Comfort page's 11 labels and 4 sliders too
     auto isSlider = [](const std::string& name) {
         return name.find("ScrollBar") != std::string::npos;
     };
     // Every label comes before every slider, and each group is in byte order.
     EXPECT_TRUE(std::is_partitioned(names.begin(), names.end(),
                                     [&](const std::string& n) { return !isSlider(n); }));
-    EXPECT_TRUE(std::is_sorted(names.begin(), names.begin() + 78));
-    EXPECT_TRUE(std::is_sorted(names.begin() + 78, names.end()));
-    EXPECT_TRUE(isSlider(names[78]));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.begin() + 89));
+    EXPECT_TRUE(std::is_sorted(names.begin() + 89, names.end()));
+    EXPECT_TRUE(isSlider(names[89]));
 }
 
 struct BadLine {

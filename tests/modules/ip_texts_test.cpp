@@ -48,6 +48,11 @@ const Positions kIpStartPositions{
     {"ScrollBarMAmAltitude", 0},
     {"mAltScrollBar", 0},
     {"ScrollBarHeatMetersAltitude", 0},
+    // The Comfort page: 0.10 m/s is 19.69 fpm; the offset, met and clo keep their grids.
+    {"ScrollBarComfortRadiant", 0},
+    {"ScrollBarComfortAirSpeed", 20},
+    {"ScrollBarComfortMet", 11},
+    {"ScrollBarComfortClo", 50},
 };
 
 // What the three pages show at those positions (the same command, its second table).
@@ -166,9 +171,16 @@ Texts textsOf(const IpState& s) {
     return texts;
 }
 
+// The three pages the tables work out; the Comfort page's IP texts have tests of their own.
 void expectTexts(Calculator& calc, const Texts& expected) {
-    ASSERT_EQ(calc.valueLabels().size(), expected.size());
+    std::vector<const Label*> labels;
     for (const Label* label : calc.valueLabels()) {
+        if (label->name().find("LabelComfort") != 0) {
+            labels.push_back(label);
+        }
+    }
+    ASSERT_EQ(labels.size(), expected.size());
+    for (const Label* label : labels) {
         const auto found = expected.find(label->name());
         ASSERT_NE(found, expected.end()) << label->name();
         EXPECT_EQ(label->text(), found->second) << label->name();

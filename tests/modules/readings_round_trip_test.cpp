@@ -96,7 +96,7 @@ TEST_F(Fresh, OpeningRunsTheStartUpComputationOnly) {
     opened.setRecalculationObserver([&](const char* name) { ran.emplace_back(name); });
     reopen(saved, opened);
     EXPECT_EQ(ran, (std::vector<std::string>{"MixedAirCalc", "RAcalcs", "SAcalcs", "VolumeCalc",
-                                             "HeatRAcalcs"}));
+                                             "HeatRAcalcs", "ComfortCalc"}));
     EXPECT_EQ(visibleState(opened), visibleState(saved));
 }
 

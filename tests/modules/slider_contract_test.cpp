@@ -93,7 +93,11 @@ const std::vector<SliderRow> kEverySlider{
     SliderRow{"ScrollBarHeatMetersAltitude", "HeatRAcalcs"},
     SliderRow{"ScrollBarHeatReturnAirDryBulb", "HeatRAcalcs"},
     SliderRow{"ScrollBarHeatReturnAirWetBulb", "HeatRAcalcs"},
-    SliderRow{"ScrollBarHeatSupplyAirDryBulb", "HeatRAcalcs"}};
+    SliderRow{"ScrollBarHeatSupplyAirDryBulb", "HeatRAcalcs"},
+    SliderRow{"ScrollBarComfortRadiant", "ComfortCalc"},
+    SliderRow{"ScrollBarComfortAirSpeed", "ComfortCalc"},
+    SliderRow{"ScrollBarComfortMet", "ComfortCalc"},
+    SliderRow{"ScrollBarComfortClo", "ComfortCalc"}};
 
 INSTANTIATE_TEST_SUITE_P(AllSliders, SettingAHeldPosition, ::testing::ValuesIn(kEverySlider),
                          [](const ::testing::TestParamInfo<SliderRow>& info) {
@@ -125,7 +129,7 @@ TEST(SliderTable, CoversEverySlider) {
         inTable.insert(row.slider);
     }
     EXPECT_EQ(inTable, inCalculator);
-    EXPECT_EQ(inTable.size(), 18u);
+    EXPECT_EQ(inTable.size(), 22u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "modules/calculator.h"
 #include "modules/typed_reading.h"
+#include "modules/typed_slider.h"
 
 namespace plenova {
 namespace {
@@ -203,7 +204,8 @@ TEST(TypedReading, StartingTextIsTheValueLabelsText) {
         for (const int p :
              {slider->max(), slider->min(), (slider->min() + slider->max()) / 2 + 1}) {
             slider->setPosition(p);
-            EXPECT_EQ(readingText(*slider, ','), label.text()) << slider->name() << " at " << p;
+            EXPECT_EQ(typedSliderStartText(calc, *slider, ','), label.text())
+                << slider->name() << " at " << p;
         }
     }
 }

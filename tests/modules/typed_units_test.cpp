@@ -14,6 +14,7 @@
 
 #include "modules/calculator.h"
 #include "modules/typed_reading.h"
+#include "modules/typed_slider.h"
 
 namespace plenova {
 namespace {
@@ -137,7 +138,7 @@ TEST(TypedUnits, TheSlidersReadInTheUnitsOfTheirGrid) {
         for (const int p :
              {slider->max(), slider->min(), (slider->min() + slider->max()) / 2 + 1}) {
             slider->setPosition(p);
-            EXPECT_EQ(readingText(*slider, UnitSystem::IP, ','), label.text())
+            EXPECT_EQ(typedSliderStartText(calc, *slider, ','), label.text())
                 << slider->name() << " at " << p;
         }
     }

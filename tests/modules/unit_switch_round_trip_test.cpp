@@ -36,7 +36,15 @@ long double inIpUnits(const ReadingScale& scale, long long position) {
             return shifted / 10;
         case Unit::CubicFeetPerMinute:
         case Unit::Feet:
+        case Unit::FeetPerMinute:
             return shifted;
+        case Unit::MetresPerSecond:
+            return shifted / 100 / 0.00508L;
+        case Unit::Kelvin:
+        case Unit::Met:
+            return shifted / 10;  // the same grid in both systems
+        case Unit::Clo:
+            return shifted / 100;
         default:
             ADD_FAILURE() << "no IP unit";
             return 0;

@@ -20,6 +20,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "working"))
 import plenova_figures as working  # noqa: E402
+import comfort_page_figures as comfort_working  # noqa: E402
 
 REGIONS = [("de_DE.UTF-8", ","), ("fr_FR.UTF-8", ","), ("en_GB.UTF-8", "."), ("C", ".")]
 
@@ -46,6 +47,10 @@ SCREEN_ORDER = {
         "LabelHeatSAvolPerHr", "LabelHeatSAdp", "LabelHeatSupplyAirX",
         "LabelHeatSAtotalEnthalpy", "LabelHeatSAdensity", "LabelHeatkW", "LabelHeatAirMassFlow",
         "LabelReHeatkW", "LabelReHeatSensible", "LabelReHeatLatent", "LabelReHeatSHF"],
+    "Comfort": [
+        "LabelComfortAirDb", "LabelComfortAirRh", "LabelComfortRadiant", "LabelComfortAirSpeed",
+        "LabelComfortMet", "LabelComfortClo", "LabelComfortOperative", "LabelComfortPMV",
+        "LabelComfortPPD", "LabelComfortCategory", "LabelComfortVerdict"],
 }
 
 START = {
@@ -105,6 +110,9 @@ def expected_texts(session):
     cooling_texts, loads = working.cooling(**session["cooling"])
     texts.update(cooling_texts)
     texts.update(working.heating(loads, **session["heating"]))
+    # A version 1 file: the Comfort page at its start readings, judging the mixing return air.
+    m = session["mixing"]
+    texts.update(comfort_working.page(sep=MARK, radb=m["radb"], rawb=m["rawb"], alt=m["alt"]))
     return texts, loads
 
 
@@ -166,7 +174,7 @@ def main():
                 readings = os.path.join(folder, name.replace(" ", "_") + ".plenova")
                 with open(readings, "w", encoding="utf-8") as f:
                     json.dump(readings_document(session, loads), f, ensure_ascii=False)
-            order = [(page, label) for page in ("Mixing", "Cooling", "Heating")
+            order = [(page, label) for page in ("Mixing", "Cooling", "Heating", "Comfort")
                      for label in SCREEN_ORDER[page]]
             for region, separator in REGIONS:
                 rows = export(executable, region, readings, os.path.join(folder, "values.csv"))

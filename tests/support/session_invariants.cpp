@@ -101,10 +101,29 @@ std::string checkInvariants(Calculator& calc) {
             return slider->name() + " out of range";
         }
     }
+    const Comfort& comfort = calc.comfort;
     for (const Label* label : calc.valueLabels()) {
+        if (label == &comfort.LabelComfortCategory || label == &comfort.LabelComfortVerdict) {
+            continue;  // words, checked below
+        }
         if (!isWellFormed(label->text())) {
             return label->name() + " shows '" + label->text() + "'";
         }
+    }
+    const std::string& category = comfort.LabelComfortCategory.text();
+    if (category != "A" && category != "B" && category != "C" && category != "none" &&
+        category != "~") {
+        return "LabelComfortCategory shows '" + category + "'";
+    }
+    const std::string& verdict = comfort.LabelComfortVerdict.text();
+    const bool judged = verdict == "Too warm" || verdict == "Too cool" ||
+                        verdict == "Comfortable (ASHRAE 55: PMV \u22120.5 to +0.5)";
+    const bool outsideTheModel =
+        verdict.find(": the comfort model holds from ") != std::string::npos &&
+        lower(verdict).find("nan") == std::string::npos &&
+        lower(verdict).find("inf") == std::string::npos;
+    if (!judged && !outsideTheModel) {
+        return "LabelComfortVerdict shows '" + verdict + "'";
     }
     return {};
 }

@@ -41,7 +41,7 @@ class DeferredConstructionTest : public ProgramTest {
         QCOMPARE(calc.report.QRLabelRAdb.text(), calc.cooling.RAdbLabel.text());
         QVERIFY(page->findChildren<QWidget*>().isEmpty());
 
-        program->Plenova.pageControl()->setCurrentIndex(3);
+        program->Plenova.pageControl()->setCurrentIndex(4);  // Print
         auto* title = page->findChild<QLineEdit*>(QStringLiteral("EditQRtitle"));
         QVERIFY(title);
         QTRY_VERIFY(title->isVisible());

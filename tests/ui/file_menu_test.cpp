@@ -226,8 +226,9 @@ class FileMenuTest : public ProgramTest {
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));  // spreadsheets take it for UTF-8
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-        // A header, 25 + 28 + 25 value labels, the title, and the end of the last line.
-        QCOMPARE(lines.size(), 1 + 78 + 1 + 1);
+        // A header, 25 + 28 + 25 + 11 value labels (the Comfort page's last), the title, and
+        // the end of the last line.
+        QCOMPARE(lines.size(), 1 + 89 + 1 + 1);
         QCOMPARE(lines[0],
                  QStringLiteral("\"page\",\"group\",\"caption\",\"text\",\"value\",\"unit\""));
         // The first value in screen order, and the start texts of the design.
@@ -240,16 +241,16 @@ class FileMenuTest : public ProgramTest {
         QVERIFY(lines.contains(QStringLiteral(
             "\"Cooling\",\"(Mixed) Return Air\",\"Dry Bulb\",\"25.5 °C\",\"25.5\",\"°C\"")));
         QCOMPARE(
-            lines[79],
+            lines[90],
             QStringLiteral("\"Print\",\"\",\"Page Title\",\"Unit \"\"7\"\", roof\",\"\",\"\""));
-        QCOMPARE(lines[80], QString());
+        QCOMPARE(lines[91], QString());
         // Every text exactly as the window shows it, each once per label.
         QStringList shown;
         for (ValueLabel* label : program->Plenova.findChildren<ValueLabel*>()) {
             shown << label->text();
         }
         QStringList exported;
-        for (int i = 1; i <= 78; ++i) {
+        for (int i = 1; i <= 89; ++i) {
             exported << lines[i].section(QLatin1Char('"'), 7, 7);  // the fourth field
         }
         shown.sort();
@@ -265,7 +266,7 @@ class FileMenuTest : public ProgramTest {
         QVERIFY(saveReadingsFile(path, program->calc).ok);
         // The pages as this window draws them, each made current as a user would.
         std::vector<QImage> here;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             program->Plenova.pageControl()->setCurrentIndex(i);
             QCoreApplication::processEvents();
             here.push_back(program->Plenova.grab().toImage().convertToFormat(QImage::Format_RGB32));
@@ -284,8 +285,8 @@ class FileMenuTest : public ProgramTest {
         QVERIFY(runProgram({path}, opened));
         QVERIFY(runProgram({}, plain));
         const char* pages[] = {"page-1-mixing.png", "page-2-cooling.png", "page-3-heating.png",
-                               "page-4-print.png"};
-        for (int i = 0; i < 4; ++i) {
+                               "page-4-comfort.png", "page-5-print.png"};
+        for (int i = 0; i < 5; ++i) {
             const QString name = QString::fromLatin1(pages[i]);
             const auto shot = [&](const QString& folder) {
                 return QImage(QDir(folder).filePath(name)).convertToFormat(QImage::Format_RGB32);

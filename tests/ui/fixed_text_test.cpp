@@ -67,7 +67,7 @@ class FixedTextTest : public ProgramTest {
 
     void instructionsMemo() {
         FixedTextMemo* memo = instructions();
-        QCOMPARE(memo->parentWidget(), program->Plenova.pageControl()->widget(4));
+        QCOMPARE(memo->parentWidget(), program->Plenova.pageControl()->widget(5));
         QCOMPARE(memo->geometry(), QRect(0, 0, 553, 369));
         QCOMPARE(memo->frameShape(), QFrame::NoFrame);
         for (int block = 0; block < memo->document()->blockCount(); ++block) {
@@ -78,7 +78,7 @@ class FixedTextTest : public ProgramTest {
                  memo->palette().color(QPalette::Active, QPalette::Base));
 
         // Long lines wrap at the right edge, and everything shows without scrolling.
-        program->Plenova.pageControl()->setCurrentIndex(4);
+        program->Plenova.pageControl()->setCurrentIndex(5);
         QTRY_VERIFY(memo->isVisible());
         const QSizeF used = memo->document()->documentLayout()->documentSize();
         QVERIFY(used.width() <= memo->viewport()->width());
@@ -145,7 +145,7 @@ class FixedTextTest : public ProgramTest {
         QCOMPARE(QFontInfo(m->font()).pixelSize(), 11);
 
         if (memo == QLatin1String("MemoInstructions")) {
-            program->Plenova.pageControl()->setCurrentIndex(4);
+            program->Plenova.pageControl()->setCurrentIndex(5);
             QTRY_VERIFY(m->isVisible());
             QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
             QTest::mouseDClick(m->viewport(), Qt::LeftButton, {}, QPoint(20, 5));

@@ -108,8 +108,8 @@ class KeyboardTest : public ProgramTest {
         QTest::addColumn<int>("page");
         QTest::newRow("Import Mixing Results") << "Button1" << 1;
         QTest::newRow("Import Cooling Results") << "Button2" << 2;
-        QTest::newRow("Preview") << "ButtonPreview" << 3;
-        QTest::newRow("Print") << "ButtonPrint" << 3;
+        QTest::newRow("Preview") << "ButtonPreview" << 4;
+        QTest::newRow("Print") << "ButtonPrint" << 4;
     }
     void arrowsOnAButtonMoveNothing() {
         QFETCH(QString, name);
@@ -161,7 +161,7 @@ class KeyboardTest : public ProgramTest {
     void altLetterNeverTypesATitle() {
         QFETCH(int, key);
         QFETCH(bool, opensFile);
-        program->Plenova.pageControl()->setCurrentIndex(3);
+        program->Plenova.pageControl()->setCurrentIndex(4);  // Print
         auto* title = find<QLineEdit>(QStringLiteral("EditQRtitle"));
         title->setFocus(Qt::TabFocusReason);
         title->selectAll();

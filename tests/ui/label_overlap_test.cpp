@@ -131,7 +131,7 @@ class LabelOverlapTest : public ProgramTest {
             setAndCheck(calc.heating.ScrollBarHeatSupplyAirDryBulb, (heatingEnds & 4) ? 600 : 0,
                         state);
         }
-        QCOMPARE(states_, 18 * 3 + 8);
+        QCOMPARE(states_, 22 * 3 + 8);
     }
 
     // The two share labels keep their design face and size at every share: "33% OA" once

@@ -71,14 +71,17 @@ class LayoutTest : public ProgramTest {
         QCOMPARE(pages->objectName(), QStringLiteral("PageControl"));
         QCOMPARE(pages->geometry(), QRect(-1, 8, 561, 409));
         QCOMPARE(pages->tabPosition(), QTabWidget::North);
-        const QStringList captions{"Mixing", "Cooling", "Heating", "Print", "Instructions"};
+        const QStringList captions{"Mixing",  "Cooling", "Heating",
+                                   "Comfort", "Print",   "Instructions"};
+        const QStringList names{"TabSheet1",       "TabSheet2", "TabSheet3",
+                                "TabSheetComfort", "TabSheet4", "TabSheet5"};
         QCOMPARE(pages->count(), captions.size());
         for (int i = 0; i < pages->count(); ++i) {
             QCOMPARE(pages->tabText(i), captions[i]);
-            QCOMPARE(pages->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+            QCOMPARE(pages->widget(i)->objectName(), names[i]);
         }
         QCOMPARE(pages->currentIndex(), 0);
-        QCOMPARE(static_cast<QWidget*>(program->Plenova.printPage()), pages->widget(3));
+        QCOMPARE(static_cast<QWidget*>(program->Plenova.printPage()), pages->widget(4));
 
         for (int i = 1; i <= 3; ++i) {
             QWidget* panel = find<QWidget>(QStringLiteral("Panel%1").arg(i));

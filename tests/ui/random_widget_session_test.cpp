@@ -371,7 +371,7 @@ class RandomWidgetSessionTest : public ProgramTest {
         QCOMPARE(bars.size(), program->calc.sliders().size());
         QCOMPARE(labels.size(), program->calc.valueLabels().size());
         for (const PlacedBar& placed : bars) {
-            QVERIFY(placed.page >= 0 && placed.page < 3);
+            QVERIFY(placed.page >= 0 && placed.page < 4);  // a calculation page
             QCOMPARE(program->calc.findSlider(placed.bar->model().name()), &placed.bar->model());
         }
     }

@@ -94,8 +94,8 @@ class ShellTest : public ProgramTest {
 
     void aboutFromEveryPage_data() {
         QTest::addColumn<int>("page");
-        const char* names[] = {"Mixing", "Cooling", "Heating", "Print", "Instructions"};
-        for (int page = 0; page < 5; ++page) {
+        const char* names[] = {"Mixing", "Cooling", "Heating", "Comfort", "Print", "Instructions"};
+        for (int page = 0; page < 6; ++page) {
             QTest::newRow(names[page]) << page;
         }
     }
@@ -165,8 +165,8 @@ class ShellTest : public ProgramTest {
     void pageChange_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        for (int from = 0; from < 5; ++from) {
-            for (int to = 0; to < 5; ++to) {
+        for (int from = 0; from < 6; ++from) {
+            for (int to = 0; to < 6; ++to) {
                 if (from != to) {
                     QTest::addRow("%d to %d", from + 1, to + 1) << from << to;
                 }

@@ -48,8 +48,9 @@ class StartupTest : public QObject {
         QVERIFY(recalculations.empty());
         QCOMPARE(calc.report.QRLabelRAdb.text(), std::string("0"));
         window.FormCreate();
-        QCOMPARE(recalculations, (std::vector<std::string>{"MixedAirCalc", "RAcalcs", "SAcalcs",
-                                                           "VolumeCalc", "HeatRAcalcs"}));
+        QCOMPARE(recalculations,
+                 (std::vector<std::string>{"MixedAirCalc", "RAcalcs", "SAcalcs", "VolumeCalc",
+                                           "HeatRAcalcs", "ComfortCalc"}));
         QCOMPARE(calc.report.QRLabelRAdb.text(), std::string("25.5 °C"));
     }
 
@@ -84,8 +85,9 @@ class StartupTest : public QObject {
         QCOMPARE(plenova.exitCode(), 0);
         QCOMPARE(plenova.readAllStandardOutput(), QByteArray());
 
-        const QStringList pages{"page-1-mixing.png", "page-2-cooling.png", "page-3-heating.png",
-                                "page-4-print.png", "page-5-instructions.png"};
+        const QStringList pages{"page-1-mixing.png",  "page-2-cooling.png",
+                                "page-3-heating.png", "page-4-comfort.png",
+                                "page-5-print.png",   "page-6-instructions.png"};
         for (const QString& name : pages) {
             const QImage page(QDir(folder.path()).filePath(name));
             QVERIFY2(!page.isNull(), qPrintable(name));

@@ -120,6 +120,18 @@ class TypedEntryTest : public ProgramTest {
                                        << "-10" << 0 << enter;
         QTest::newRow("heating SA db") << "ScrollBarHeatSupplyAirDryBulb"
                                        << "35" << 450 << f2;
+        // The Comfort page: the radiant slider holds an offset from the 25.5 °C return air, and
+        // takes a mean radiant temperature or an offset in K.
+        QTest::newRow("comfort radiant") << "ScrollBarComfortRadiant"
+                                         << "27.0 \u00B0C" << 15 << dbl;
+        QTest::newRow("comfort radiant offset") << "ScrollBarComfortRadiant"
+                                                << "-2 K" << -20 << enter;
+        QTest::newRow("comfort air speed") << "ScrollBarComfortAirSpeed"
+                                           << "0.35" << 35 << f2;
+        QTest::newRow("comfort activity") << "ScrollBarComfortMet"
+                                          << "2.3 met" << 23 << dbl;
+        QTest::newRow("comfort clothing") << "ScrollBarComfortClo"
+                                          << "1" << 100 << enter;
     }
     void everySliderTakesAReading() {
         QFETCH(QString, slider);

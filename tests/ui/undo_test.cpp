@@ -122,7 +122,7 @@ class UndoTest : public ProgramTest {
     }
 
     QLineEdit* titleBox() {
-        window().pageControl()->setCurrentIndex(3);
+        window().pageControl()->setCurrentIndex(4);  // Print
         auto* box = find<QLineEdit>(QStringLiteral("EditQRtitle"));
         box->setFocus(Qt::MouseFocusReason);
         return box;
@@ -170,7 +170,7 @@ class UndoTest : public ProgramTest {
                 return QStringLiteral("title typed");
             }
             default:
-                window().pageControl()->setCurrentIndex(pick(5));
+                window().pageControl()->setCurrentIndex(pick(6));
                 return QStringLiteral("page change");
         }
     }

@@ -79,5 +79,6 @@ inline constexpr int kPanelHeight = 374;
 const PageLayout& mixingLayout();
 const PageLayout& coolingLayout();
 const PageLayout& heatingLayout();
+const PageLayout& comfortLayout();
 
 }  // namespace plenova

@@ -92,7 +92,8 @@ std::string sliderCaption(const std::string& sliderName) {
     if (reading == nullptr) {
         return {};
     }
-    for (const PageLayout* page : {&mixingLayout(), &coolingLayout(), &heatingLayout()}) {
+    for (const PageLayout* page :
+         {&mixingLayout(), &coolingLayout(), &heatingLayout(), &comfortLayout()}) {
         for (const ValueLabelDesign& value : page->valueLabels) {
             if (std::strcmp(value.name, reading->valueLabel) != 0) {
                 continue;
@@ -112,7 +113,8 @@ std::string sliderCaption(const std::string& sliderName) {
 
 std::vector<ValueRow> screenValues(Calculator& calc) {
     std::vector<ValueRow> rows;
-    for (const PageLayout* page : {&mixingLayout(), &coolingLayout(), &heatingLayout()}) {
+    for (const PageLayout* page :
+         {&mixingLayout(), &coolingLayout(), &heatingLayout(), &comfortLayout()}) {
         addPage(rows, *page, calc);
     }
     rows.push_back({"Print", "", "Page Title", inertCsvText(calc.EditQRtitle.text()), "", ""});

@@ -9,6 +9,7 @@
 
 #include "modules/calculator.h"
 #include "modules/typed_label.h"
+#include "modules/typed_slider.h"
 #include "ui/widgets/handler_boundary.h"
 #include "ui/widgets/slider_bar.h"
 #include "ui/widgets/value_label.h"
@@ -81,7 +82,7 @@ ReadingEditor::ReadingEditor(ValueLabel& label, Calculator& calc, QWidget* messa
 QString ReadingEditor::startText() const {
     const char separator = view_.decimalSeparator();
     if (slider_ != nullptr) {
-        return QString::fromStdString(readingText(slider_->model(), view_.units(), separator));
+        return QString::fromStdString(typedSliderStartText(view_, slider_->model(), separator));
     }
     return QString::fromStdString(
         labelReadingText(view_, label_.objectName().toStdString(), separator));
@@ -92,13 +93,11 @@ ReadingEditor::Reading ReadingEditor::read() const {
     const std::string typed = text().toStdString();
     Reading reading;
     if (slider_ != nullptr) {
-        const UnitSystem units = view_.units();
-        const TypedReading result = readTyped(slider_->model(), units, typed, separator);
+        const SliderTyping result = readTypedSlider(view_, slider_->model(), typed, separator);
         reading.slider = &slider_->model();
         reading.position = result.position;
         if (result.problem != ReadingProblem::None) {
-            reading.problem = QString::fromStdString(
-                problemText(slider_->model(), units, result.problem, separator));
+            reading.problem = QString::fromStdString(result.message);
         }
         return reading;
     }

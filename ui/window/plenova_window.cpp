@@ -77,6 +77,7 @@ void TPlenova::createPages() {
     TabSheet1 = new CalculationPage(mixingLayout(), calc_, PageControl);
     TabSheet2 = new CalculationPage(coolingLayout(), calc_, PageControl);
     TabSheet3 = new CalculationPage(heatingLayout(), calc_, PageControl);
+    TabSheetComfort = new CalculationPage(comfortLayout(), calc_, PageControl);
     TabSheet4 = new PrintPage(calc_, PageControl);
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     TabSheet4->setBackgroundRole(QPalette::Button);  // button face, as the Print page was drawn
@@ -91,6 +92,7 @@ void TPlenova::createPages() {
     PageControl->addTab(TabSheet1, QString::fromLatin1(mixingLayout().tabCaption));
     PageControl->addTab(TabSheet2, QString::fromLatin1(coolingLayout().tabCaption));
     PageControl->addTab(TabSheet3, QString::fromLatin1(heatingLayout().tabCaption));
+    PageControl->addTab(TabSheetComfort, QString::fromLatin1(comfortLayout().tabCaption));
     PageControl->addTab(TabSheet4, QStringLiteral("Print"));
     PageControl->addTab(TabSheet5, QStringLiteral("Instructions"));
     PageControl->setCurrentWidget(TabSheet1);
@@ -177,7 +179,7 @@ void TPlenova::createUnitsMenu() {
 }
 
 void TPlenova::createConnections() {
-    for (CalculationPage* page : {TabSheet1, TabSheet2, TabSheet3}) {
+    for (CalculationPage* page : {TabSheet1, TabSheet2, TabSheet3, TabSheetComfort}) {
         page->acceptUserInput();
     }
     connect(TabSheet2->button("Button1"), &QPushButton::clicked, this, &TPlenova::Button1Click);
@@ -230,7 +232,7 @@ void TPlenova::connectHistory() {
             [this, named](const QString& step) { Redo->setText(named(tr("&Redo"), step)); });
     connect(history_, &UndoHistory::documentChanged, this, &TPlenova::showDocument);
 
-    for (CalculationPage* page : {TabSheet1, TabSheet2, TabSheet3}) {
+    for (CalculationPage* page : {TabSheet1, TabSheet2, TabSheet3, TabSheetComfort}) {
         for (SliderBar* bar : page->sliders()) {
             connect(bar, &QAbstractSlider::sliderPressed, this,
                     [this] { dragKey_ = history_->newMergeKey(); });

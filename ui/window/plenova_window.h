@@ -92,6 +92,7 @@ class TPlenova : public QMainWindow {
     CalculationPage* TabSheet1 = nullptr;
     CalculationPage* TabSheet2 = nullptr;
     CalculationPage* TabSheet3 = nullptr;
+    CalculationPage* TabSheetComfort = nullptr;
     PrintPage* TabSheet4 = nullptr;
     QWidget* TabSheet5 = nullptr;
     FixedTextMemo* MemoInstructions = nullptr;
