@@ -116,9 +116,14 @@ class LegendRows {
                                 ? QStringLiteral("ADP %1").arg(text(scene_.adpText))
                                 : QStringLiteral("ADP: %1").arg(text(scene_.adpText));
         const QPointF at(left_ + 12, y_);
-        painter_.setFont(fittingFont(adp, right_ - at.x()));
+        const QFont rowFont = font(11);
+        const QFont adpFont = fittingFont(adp, right_ - at.x());
+        painter_.setFont(adpFont);
         write_.at(at, adp, kTopLeft);
-        painter_.setFont(font(11));
+        // Set again only where it changed: an SVG writes every change of the painter's state.
+        if (adpFont != rowFont) {
+            painter_.setFont(rowFont);
+        }
         y_ += 14;
         write_.at(QPointF(left_ + 12, y_),
                   QStringLiteral("Bypass factor %1   Contact factor %2")
