@@ -4,12 +4,14 @@
 // range are on the SI plane in both unit systems; the texts are in the calculator's units.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "chart/chart_types.h"
 #include "chart/coil_analysis.h"
+#include "chart/comfort_zone_drawing.h"
 #include "core/units.h"
 
 namespace plenova {
@@ -48,6 +50,8 @@ struct ChartScene {
     std::string adpText;
     std::string bypassFactorText;  // "0.07" or "~"
     std::string contactFactorText;
+    // The comfort zone and the room, drawn where given; captureScene leaves it empty.
+    std::optional<ComfortZoneDrawing> comfort;
 };
 
 ChartScene captureScene(const Calculator& calc);

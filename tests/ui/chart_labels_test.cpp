@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "chart/chart_scene.h"
+#include "chart_label_sweep.h"
 #include "core/fpenv.h"
 #include "modules/calculator.h"
 #include "modules/readings.h"
@@ -17,43 +18,13 @@
 #include "ui/chart/chart_picture.h"
 
 using namespace plenova;
+using plenova::test::drawn;
+using plenova::test::firstFault;
 
 namespace {
 
 // The chart view's smallest size, the size the benchmarks use, and a full-HD screen.
 const QSize kSizes[] = {QSize(700, 480), QSize(900, 650), QSize(1920, 1080)};
-
-// The first fault among the texts drawn into `area`, or an empty string.
-QString firstFault(const std::vector<DrawnText>& texts, const QRectF& area, const QRectF& plot) {
-    const double slack = 0.01;  // rounding of the painter's transform
-    const QRectF inArea = area.adjusted(-slack, -slack, slack, slack);
-    const QRectF inPlot = plot.adjusted(-slack, -slack, slack, slack);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const DrawnText& a = texts[i];
-        if (!inArea.contains(a.box)) {
-            return QStringLiteral("\"%1\" leaves the chart").arg(a.text);
-        }
-        if (a.inPlot && !inPlot.contains(a.box)) {
-            return QStringLiteral("\"%1\" leaves the plot").arg(a.text);
-        }
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const QRectF meet = a.box.intersected(texts[j].box);
-            if (meet.width() > slack && meet.height() > slack) {
-                return QStringLiteral("\"%1\" meets \"%2\"").arg(a.text, texts[j].text);
-            }
-        }
-    }
-    return {};
-}
-
-// Drawn as the window draws it, the grid from a cache of its own (one per size).
-std::vector<DrawnText> drawn(const ChartPicture& picture, const QSize& size, ChartGrid& grid) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    std::vector<DrawnText> texts;
-    picture.paint(painter, QRectF(QPointF(), QSizeF(size)), &grid, &texts);
-    return texts;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 
 #include "ui/chart/chart_canvas.h"
 #include "ui/chart/chart_style.h"
@@ -49,6 +50,27 @@ class LegendRows {
         y_ += kPageGap;
     }
 
+    // The comfort zone's and the room's lines at the head of the column, in the band beside
+    // the title above the processes: a swatch of the zone's fill, then each line wrapped at
+    // its spaces to the column's width.
+    void comfort(const chart::ComfortZoneDrawing& zone, double top) {
+        constexpr double kSwatch = 10;
+        constexpr double kRow = 12;
+        painter_.setPen(QPen(kComfortEdge, 1));
+        painter_.setBrush(kComfortFill);
+        painter_.drawRect(QRectF(left_, top + 1, kSwatch, kSwatch));
+        painter_.setPen(kTextColour);
+        painter_.setFont(font(10));
+        const double x = left_ + kSwatch + 4;
+        double y = top;
+        for (const std::string& line : {zone.zoneText, zone.roomText}) {
+            for (const QString& row : wrapped(text(line), right_ - x)) {
+                write_.at(QPointF(x, y), row, kTopLeft);
+                y += kRow;
+            }
+        }
+    }
+
     void note() {
         painter_.setPen(kFaintTextColour);
         painter_.setFont(font(10));
@@ -94,9 +116,14 @@ class LegendRows {
                                 ? QStringLiteral("ADP %1").arg(text(scene_.adpText))
                                 : QStringLiteral("ADP: %1").arg(text(scene_.adpText));
         const QPointF at(left_ + 12, y_);
-        painter_.setFont(fittingFont(adp, right_ - at.x()));
+        const QFont rowFont = font(11);
+        const QFont adpFont = fittingFont(adp, right_ - at.x());
+        painter_.setFont(adpFont);
         write_.at(at, adp, kTopLeft);
-        painter_.setFont(font(11));
+        // Set again only where it changed: an SVG writes every change of the painter's state.
+        if (adpFont != rowFont) {
+            painter_.setFont(rowFont);
+        }
         y_ += 14;
         write_.at(QPointF(left_ + 12, y_),
                   QStringLiteral("Bypass factor %1   Contact factor %2")
@@ -115,6 +142,27 @@ class LegendRows {
         return font(pixels);
     }
 
+    // `line` in rows no wider than `room` in the painter's font, broken at spaces (a word
+    // wider than the room stands alone on its row).
+    QStringList wrapped(const QString& line, double room) const {
+        const QFontMetricsF metrics(painter_.font());
+        QStringList rows;
+        QString row;
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+            const QString longer = row.isEmpty() ? word : row + u' ' + word;
+            if (!row.isEmpty() && metrics.horizontalAdvance(longer) + 2 > room) {
+                rows.append(row);
+                row = word;
+            } else {
+                row = longer;
+            }
+        }
+        if (!row.isEmpty()) {
+            rows.append(row);
+        }
+        return rows;
+    }
+
     QPainter& painter_;
     TextWriter& write_;
     const chart::ChartScene& scene_;
@@ -129,6 +177,9 @@ class LegendRows {
 void paintLegend(QPainter& painter, TextWriter& write, const ChartCanvas& canvas,
                  ChartPage active) {
     LegendRows rows(painter, write, canvas, active);
+    if (canvas.scene.comfort) {
+        rows.comfort(*canvas.scene.comfort, canvas.area.top() + 2);
+    }
     rows.heading();
     for (ChartPage page : kPages) {
         rows.page(page);

@@ -5,6 +5,7 @@
 
 #include "chart/label_placement.h"
 #include "ui/chart/chart_canvas.h"
+#include "ui/chart/chart_comfort_layer.h"
 #include "ui/chart/chart_grid_layer.h"
 #include "ui/chart/chart_legend_layer.h"
 #include "ui/chart/chart_process_layer.h"
@@ -116,10 +117,12 @@ void ChartPicture::paintProcesses(QPainter& painter, const QRectF& area,
     const ChartCanvas canvas(scene_, area);
     const ProcessLayer processes(canvas, active_);
     // The texts on the plot: markers and lines first, to be kept clear of; then every point's
-    // tag; then the grid lines' values where they find room, drawn under the processes.
+    // tag; then the grid lines' values where they find room, drawn over the comfort zone and
+    // under the processes.
     chart::LabelBoard board(chart_style::toBox(chart_style::textFrame(canvas.plot)));
     processes.keepClear(board);
     const std::vector<PlacedTag> tags = processes.placeTags(board);
+    paintComfortZone(painter, canvas);
     paintGridLabels(painter, write, board, labels);
     processes.paintProcesses(painter);
     processes.paintTags(painter, write, tags);

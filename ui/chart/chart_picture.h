@@ -1,8 +1,9 @@
 // The chart as a picture: the one renderer behind the window, the PNG, SVG and PDF files and
 // the printer. Drawn in units of a 96-dpi pixel; a file or printer scales the painter first.
-// It is drawn in layers, each in a file of its own: the grid (chart_grid_layer), the grid
-// lines' values (chart_grid_labels), the processes with their tags (chart_process_layer) and
-// the legend (chart_legend_layer).
+// It is drawn in layers, each in a file of its own: the grid (chart_grid_layer), the comfort
+// zone where the scene has one (chart_comfort_layer), the grid lines' values
+// (chart_grid_labels), the processes with their tags (chart_process_layer) and the legend
+// (chart_legend_layer).
 // The grid (title block, axes, lines and the key) depends only on the pressure and the range,
 // so a window keeps it in a ChartGrid and redraws only the texts on the plot, the processes
 // and the legend. Every text on the plot takes the first free place offered for it

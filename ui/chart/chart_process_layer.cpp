@@ -58,6 +58,10 @@ ProcessLayer::ProcessLayer(const ChartCanvas& canvas, ChartPage active)
     if (adpShows_) {
         adpCentre_ = canvas.toPlot(scene.coil.adp);
     }
+    if (scene.comfort && chart::insideRange(scene.comfort->room, scene.range)) {
+        roomShows_ = true;
+        roomCentre_ = canvas.toPlot(scene.comfort->room);
+    }
     for (ChartPage page : kPages) {
         if (page != active_) {
             order_.push_back(page);
@@ -94,6 +98,9 @@ void ProcessLayer::keepClear(chart::LabelBoard& board) const {
     }
     if (adpShows_) {
         board.avoid(chart::Box{adpCentre_.x() - 6, adpCentre_.y() - 6, 12, 12});
+    }
+    if (roomShows_) {
+        board.avoid(chart::Box{roomCentre_.x() - 6, roomCentre_.y() - 6, 12, 12});
     }
 }
 
@@ -138,6 +145,11 @@ std::vector<PlacedTag> ProcessLayer::placeTags(chart::LabelBoard& board) const {
                      adpCentre_, 5, 3);
         }
     }
+    // The room after the processes: their tags keep the places they have without a zone.
+    if (roomShows_) {
+        placeTag(board, tags, QStringLiteral("Room"), font(12, true), kComfortInk, roomCentre_, 5,
+                 0);
+    }
     return tags;
 }
 
@@ -159,6 +171,17 @@ void ProcessLayer::paintProcesses(QPainter& painter) const {
         }
         paintMarkers(painter, d, strong);
     }
+    paintRoom(painter);
+}
+
+// A square, unlike every process point's round marker.
+void ProcessLayer::paintRoom(QPainter& painter) const {
+    if (!roomShows_) {
+        return;
+    }
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(kComfortInk);
+    painter.drawRect(QRectF(roomCentre_ - QPointF(4.5, 4.5), QSizeF(9, 9)));
 }
 
 void ProcessLayer::paintCoilLeg(QPainter& painter, bool strong, const QColor& lineColour) const {

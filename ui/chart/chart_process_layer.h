@@ -1,6 +1,7 @@
 // The processes layer: each page's process through its true states, clipped at the frame, the
 // coil's line on to its apparatus dew point, the points' markers and their tags. The active
-// page's process is drawn last and strongest, and its tags are placed first.
+// page's process is drawn last and strongest, and its tags are placed first. Where the scene
+// has a comfort zone, the room's point is marked and tagged "Room" like the processes' points.
 #pragma once
 
 #include <QColor>
@@ -58,6 +59,7 @@ class ProcessLayer {
                   int preferred) const;
     void paintCoilLeg(QPainter& painter, bool strong, const QColor& lineColour) const;
     void paintMarkers(QPainter& painter, const Process& process, bool strong) const;
+    void paintRoom(QPainter& painter) const;
 
     const ChartCanvas& canvas_;
     chart::ChartPage active_;
@@ -69,6 +71,9 @@ class ProcessLayer {
     chart::ChartPoint adpTo_;
     bool adpShows_ = false;
     QPointF adpCentre_;
+    // The room's point, where the scene has a comfort zone and the point lies on the chart.
+    bool roomShows_ = false;
+    QPointF roomCentre_;
 };
 
 }  // namespace plenova

@@ -43,6 +43,10 @@ inline const QColor kDensityColour{0xa4, 0x7c, 0xc0};
 inline const QColor kGridColour{0xdd, 0xdd, 0xdd};
 inline const QColor kTextColour{0x22, 0x22, 0x22};
 inline const QColor kFaintTextColour{0x66, 0x66, 0x66};
+// The comfort zone: a translucent fill with a firmer edge; the room's marker and tag.
+inline const QColor kComfortFill{0x12, 0xb8, 0x86, 56};
+inline const QColor kComfortEdge{0x0c, 0x8a, 0x64};
+inline const QColor kComfortInk{0x0a, 0x6e, 0x50};
 
 QColor pageColour(chart::ChartPage page);
 const char* pageName(chart::ChartPage page);
