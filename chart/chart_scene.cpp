@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "chart/chart_texts.h"
+#include "chart/comfort_zone.h"
 #include "core/fpenv.h"
 #include "core/numfmt.h"
 #include "core/psychro.h"
 #include "modules/calculator.h"
+#include "modules/comfort.h"
 #include "modules/reading_scales.h"
 #include "modules/suffixes.h"
 #include "modules/unit_text.h"
@@ -101,6 +103,23 @@ std::vector<ProcessPoint> heatingPoints(const Heating& h) {
     };
 }
 
+// The comfort zone for the Comfort page's activity, clothing and air speed at the chart's
+// pressure, the room (the Mixing page's return air, drawn at no moisture where its vapour
+// pressure is negative, as the page judges it), and the legend's lines in the page's own texts.
+ComfortZoneDrawing comfortDrawing(const Comfort& comfort, const ChartScene& scene) {
+    ComfortZoneDrawing drawing;
+    drawing.conditions = {comfort.met, comfort.clo, comfort.airSpeed, scene.pressure};
+    drawing.rows = comfortZone(drawing.conditions);
+    const ChartPoint air = scene.points[kMixRA].at;
+    drawing.room = {air.t, std::max(air.x, 0.0)};
+    drawing.zoneText = "Comfort zone: PMV \u22120.5 to +0.5 at " + comfort.LabelComfortMet.text() +
+                       ", " + comfort.LabelComfortClo.text() + ", " +
+                       comfort.LabelComfortAirSpeed.text();
+    drawing.roomText =
+        "Room: PMV " + comfort.LabelComfortPMV.text() + ", PPD " + comfort.LabelComfortPPD.text();
+    return drawing;
+}
+
 }  // namespace
 
 ChartScene captureScene(const Calculator& calc) {
@@ -142,6 +161,7 @@ ChartScene captureScene(const Calculator& calc) {
     if (highest > scene.range.xMax) {
         scene.range.xMax = std::ceil(highest / kMoistureAxisStep - 1e-9) * kMoistureAxisStep;
     }
+    scene.comfort = comfortDrawing(calc.comfort, scene);
     return scene;
 }
 

@@ -50,7 +50,8 @@ struct ChartScene {
     std::string adpText;
     std::string bypassFactorText;  // "0.07" or "~"
     std::string contactFactorText;
-    // The comfort zone and the room, drawn where given; captureScene leaves it empty.
+    // The comfort zone and the room, drawn where given; captureScene fills it from the
+    // Comfort page.
     std::optional<ComfortZoneDrawing> comfort;
 };
 

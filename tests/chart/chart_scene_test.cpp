@@ -8,6 +8,7 @@
 #include "chart/moist_air.h"
 #include "core/fpenv.h"
 #include "modules/calculator.h"
+#include "modules/comfort.h"
 
 namespace plenova::chart {
 namespace {
@@ -29,6 +30,36 @@ class Scene : public ::testing::Test {
 
     Calculator calc;
 };
+
+// The zone the chart draws is the Comfort page's: its activity, clothing and air speed at the
+// chart's pressure, the room at the Mixing page's return air, the legend in the page's texts.
+// Figures from tests/working/comfort_page_figures.py.
+TEST_F(Scene, ComfortZoneFollowsTheComfortPageAndTheAltitude) {
+    const auto start = scene();
+    ASSERT_TRUE(start.comfort.has_value());
+    EXPECT_EQ(start.comfort->zoneText,
+              "Comfort zone: PMV \u22120.5 to +0.5 at 1.1 met, 0.50 clo, 0.10 m/s");
+    EXPECT_EQ(start.comfort->roomText, "Room: PMV 0.03, PPD 5 %");
+    EXPECT_EQ(start.comfort->room.t, start.points[kMixRA].at.t);
+    EXPECT_EQ(start.comfort->room.x, start.points[kMixRA].at.x);
+
+    calc.mixing.ScrollBarMAmAltitude.setPosition(2000);
+    calc.comfort.ScrollBarComfortMet.setPosition(20);
+    calc.comfort.ScrollBarComfortClo.setPosition(100);
+    calc.comfort.ScrollBarComfortAirSpeed.setPosition(30);
+    const auto moved = scene();
+    ASSERT_TRUE(moved.comfort.has_value());
+    EXPECT_EQ(moved.comfort->conditions.pressureKPa, moved.pressure);
+    EXPECT_NE(moved.pressure, start.pressure);
+    EXPECT_EQ(moved.comfort->zoneText,
+              "Comfort zone: PMV \u22120.5 to +0.5 at 2.0 met, 1.00 clo, 0.30 m/s");
+    EXPECT_EQ(moved.comfort->roomText, "Room: PMV 1.40, PPD 46 %");
+    // The row at 0.005 kg/kg: 13.294 and 20.405 °C in the working.
+    ASSERT_GT(moved.comfort->rows.size(), 5u);
+    EXPECT_DOUBLE_EQ(moved.comfort->rows[5].moisture, 0.005);
+    EXPECT_NEAR(moved.comfort->rows[5].coolDb, 13.2942, 2e-4);
+    EXPECT_NEAR(moved.comfort->rows[5].warmDb, 20.4054, 2e-4);
+}
 
 TEST_F(Scene, StartStateShowsThePagesTexts) {
     const auto values = legend();

@@ -34,6 +34,7 @@ SLIDER_NAMES = [
      "Supply air dry bulb", "Supply air wet bulb"},
     {"Return air volume", "Altitude", "Return air dry bulb", "Return air wet bulb",
      "Supply air dry bulb"},
+    {"Mean radiant temperature", "Air speed", "Activity", "Clothing"},
 ]
 # Captions every page's value labels begin with (a few of each page).
 LABEL_CAPTIONS = [
@@ -42,6 +43,8 @@ LABEL_CAPTIONS = [
     {"Return air RH", "Supply air RH", "Supply air dew point", "Cooling SHF", "Latent duty",
      "Condensate per hour"},
     {"Return air RH", "Supply air density", "Heat added", "Reheat SHF", "Reheat latent duty"},
+    {"Room air dry bulb", "Room air RH", "Operative temperature", "PMV", "PPD",
+     "ISO 7730 category", "Comfort verdict"},
 ]
 
 
@@ -129,7 +132,7 @@ class Accessibility(unittest.TestCase):
         cls.program = subprocess.Popen([EXECUTABLE], env=env)
         cls.app = wait_for(application, "the program on the accessibility bus")
         # The pages: the stack of the tab control holds them in tab order.
-        cls.pages = wait_for(cls.find_pages, "the three calculation pages")
+        cls.pages = wait_for(cls.find_pages, "the four calculation pages")
 
     @classmethod
     def tearDownClass(cls):
@@ -145,8 +148,8 @@ class Accessibility(unittest.TestCase):
         for node in walk(cls.app):
             if node.getRoleName() == "layered pane":
                 pages = list(children(node))
-                if len(pages) >= 3:
-                    return pages[:3]
+                if len(pages) >= len(SLIDER_NAMES):
+                    return pages[:len(SLIDER_NAMES)]
         return None
 
     def sliders(self, page):
@@ -174,7 +177,7 @@ class Accessibility(unittest.TestCase):
             self.assertEqual(set(names), expected)
 
     def test_slider_value_text_is_its_label(self):
-        for page in range(3):
+        for page in range(len(SLIDER_NAMES)):
             for slider in self.sliders(page):
                 description = slider.description
                 self.assertIn(", from ", description, slider.name)

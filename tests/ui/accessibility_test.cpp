@@ -112,6 +112,9 @@ class AccessibilityTest : public ProgramTest {
                                  << QStringList{"Return air volume", "Altitude",
                                                 "Return air dry bulb", "Return air wet bulb",
                                                 "Supply air dry bulb"};
+        QTest::newRow("Comfort") << 3
+                                 << QStringList{"Mean radiant temperature", "Air speed", "Activity",
+                                                "Clothing"};
     }
     void sliderNames() {
         QFETCH(int, page);
@@ -259,6 +262,12 @@ class AccessibilityTest : public ProgramTest {
                                                     << "Supply air density" << false;
         QTest::newRow("return air share") << "LabelMARAvolPercent"
                                           << "Return air share" << true;
+        QTest::newRow("comfort room RH") << "LabelComfortAirRh"
+                                         << "Room air RH" << false;
+        QTest::newRow("comfort PMV") << "LabelComfortPMV"
+                                     << "PMV" << false;
+        QTest::newRow("comfort verdict") << "LabelComfortVerdict"
+                                         << "Comfort verdict" << false;
     }
     void valueLabelNames() {
         QFETCH(QString, label);
