@@ -140,7 +140,10 @@ class ChartComfortZoneTest : public QObject {
         if (ip) {
             calc.switchUnits(UnitSystem::IP);
         }
-        return chart::captureScene(calc);
+        // The scene without the zone the Comfort page gives it: the test draws its own.
+        chart::ChartScene scene = chart::captureScene(calc);
+        scene.comfort.reset();
+        return scene;
     }
 
   private Q_SLOTS:
@@ -186,7 +189,8 @@ class ChartComfortZoneTest : public QObject {
                 roomInk += screen.pixelColor(x, y) == QColor(0x0a, 0x6e, 0x50) ? 1 : 0;
             }
         }
-        QVERIFY2(roomInk >= 30, qPrintable(QString::number(roomInk)));
+        // The square's ring: the return air's marker is drawn over its middle.
+        QVERIFY2(roomInk >= 20, qPrintable(QString::number(roomInk)));
 
         const QString joined = svgTexts(chartSvg(with, QSizeF(kScreen), nullptr)).join(u' ');
         QVERIFY2(joined.contains(QString::fromStdString(zoned.comfort->zoneText)),

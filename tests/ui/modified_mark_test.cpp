@@ -110,7 +110,8 @@ class ModifiedMarkTest : public ProgramTest {
     }
 
     QLineEdit* titleBox() {
-        window().pageControl()->setCurrentIndex(3);
+        window().pageControl()->setCurrentIndex(
+            window().pageControl()->indexOf(window().printPage()));
         auto* box = find<QLineEdit>(QStringLiteral("EditQRtitle"));
         box->setFocus(Qt::MouseFocusReason);
         return box;
@@ -180,7 +181,7 @@ class ModifiedMarkTest : public ProgramTest {
             {"Every page by its tab",
              [this] {
                  QTabBar* tabs = window().pageControl()->tabBar();
-                 for (const int page : {1, 2, 3, 4, 0}) {
+                 for (const int page : {1, 2, 3, 4, 5, 0}) {
                      QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
                      if (window().pageControl()->currentIndex() != page) {
                          return false;
@@ -200,7 +201,8 @@ class ModifiedMarkTest : public ProgramTest {
              }},
             {"Preview opened and closed",
              [this] {
-                 window().pageControl()->setCurrentIndex(3);
+                 window().pageControl()->setCurrentIndex(
+                     window().pageControl()->indexOf(window().printPage()));
                  return report_test::whilePreviewOpen(*window().printPage(), [](ReportPreview*) {});
              }},
             {"Values exported",

@@ -154,6 +154,9 @@ std::vector<PlacedTag> ProcessLayer::placeTags(chart::LabelBoard& board) const {
 }
 
 void ProcessLayer::paintProcesses(QPainter& painter) const {
+    // The room under the processes: it is the Mixing page's return air, whose marker stays
+    // seen within the room's square.
+    paintRoom(painter);
     for (ChartPage page : order_) {
         const bool strong = page == active_;
         QColor lineColour = pageColour(page);
@@ -171,7 +174,6 @@ void ProcessLayer::paintProcesses(QPainter& painter) const {
         }
         paintMarkers(painter, d, strong);
     }
-    paintRoom(painter);
 }
 
 // A square, unlike every process point's round marker.
