@@ -1,22 +1,8 @@
 #include "chart/spoken_legend.h"
 
+#include "chart/chart_texts.h"
+
 namespace plenova::chart {
-
-namespace {
-
-const char* pageWords(ChartPage page) {
-    switch (page) {
-        case ChartPage::Mixing:
-            return "Mixing";
-        case ChartPage::Cooling:
-            return "Cooling";
-        case ChartPage::Heating:
-            return "Heating";
-    }
-    return "";
-}
-
-}  // namespace
 
 std::string spokenLegend(const ChartScene& scene) {
     std::string text;
@@ -24,7 +10,7 @@ std::string spokenLegend(const ChartScene& scene) {
         if (!text.empty()) {
             text += ". ";
         }
-        text += pageWords(page);
+        text += pageName(page);
         text += ": ";
         std::string separator;
         for (const ProcessPoint& p : scene.points) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "chart/chart_texts.h"
 #include "ui/chart/chart_canvas.h"
 #include "ui/chart/chart_style.h"
 #include "ui/chart/chart_text_writer.h"
@@ -83,10 +84,10 @@ class LegendRows {
         const bool strong = page == active_;
         painter_.setPen(pageColour(page));
         painter_.setFont(font(12, true));
-        write_.at(
-            QPointF(left_, y_),
-            QString::fromLatin1(pageName(page)) + (strong ? QStringLiteral("  \u25C0") : QString()),
-            kTopLeft);
+        write_.at(QPointF(left_, y_),
+                  QString::fromLatin1(chart::pageName(page)) +
+                      (strong ? QStringLiteral("  \u25C0") : QString()),
+                  kTopLeft);
         y_ += kPageRow;
     }
 

@@ -29,18 +29,6 @@ QColor pageColour(ChartPage page) {
     return Qt::black;
 }
 
-const char* pageName(ChartPage page) {
-    switch (page) {
-        case ChartPage::Mixing:
-            return "Mixing";
-        case ChartPage::Cooling:
-            return "Cooling";
-        case ChartPage::Heating:
-            return "Heating";
-    }
-    return "";
-}
-
 QFont font(double pixels, bool bold) {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(static_cast<int>(pixels));

@@ -49,7 +49,6 @@ inline const QColor kComfortEdge{0x0c, 0x8a, 0x64};
 inline const QColor kComfortInk{0x0a, 0x6e, 0x50};
 
 QColor pageColour(chart::ChartPage page);
-const char* pageName(chart::ChartPage page);
 // The pages in the legend's order.
 inline constexpr chart::ChartPage kPages[] = {chart::ChartPage::Mixing, chart::ChartPage::Cooling,
                                               chart::ChartPage::Heating};
