@@ -3,8 +3,19 @@
 // read afresh, the cached grid copied, the processes and legend drawn). Medians and 90th
 // percentiles over many repetitions, in milliseconds.
 //
+// Then the comfort sliders. The window repaints at each step of a comfort drag, but its scene
+// (captureScene) carries no zone yet; so the zone's costs are taken on the same picture with
+// the zone handed to it as the Comfort page's values give it (tests/ui/comfort_drawing_support.h),
+// painted with the same code into an image of the view's size: from the slider's step, through
+// the page's recalculation, the scene read afresh and the zone looked up (computed where it is
+// new), until painted. A drag over the clothing or activity slider meets a new zone at each step
+// (the sweep passes more conditions than the zone cache keeps); returning between two positions
+// finds both kept.
+//
 //   plenova_chart_bench [REPETITIONS]      (default 200; QT_QPA_PLATFORM defaults to offscreen)
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,8 +23,10 @@
 #include <ctime>
 #include <vector>
 
+#include "chart/comfort_zone.h"
 #include "core/fpenv.h"
 #include "modules/calculator.h"
+#include "tests/ui/comfort_drawing_support.h"
 #include "ui/app/program.h"
 #include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
@@ -37,6 +50,45 @@ double threadMilliseconds() {
 double percentile(std::vector<double> samples, double share) {
     std::sort(samples.begin(), samples.end());
     return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
+}
+
+struct Samples {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+template <typename Step>
+Samples measure(int repetitions, Step step) {
+    Samples samples;
+    for (int i = 0; i < repetitions; ++i) {
+        const auto start = Clock::now();
+        const double cpu = threadMilliseconds();
+        step(i);
+        samples.cpu.push_back(threadMilliseconds() - cpu);
+        samples.wall.push_back(millisecondsSince(start));
+    }
+    return samples;
+}
+
+void printRow(const char* what, const Samples& samples) {
+    std::printf("| %s | %.2f ms | %.2f ms | %.2f ms |\n", what, percentile(samples.wall, 0.5),
+                percentile(samples.wall, 0.9), percentile(samples.cpu, 0.5));
+}
+
+// The chart as the window paints it, with the zone for the Comfort page's values: the scene
+// read from the pages, the zone looked up (or computed), the picture painted on `grid`.
+// Without `zone`, the same picture as the window paints it today.
+void paintWithZone(const plenova::Calculator& calc, QImage& target, plenova::ChartGrid& grid,
+                   bool zone = true) {
+    using namespace plenova;
+    chart::ChartScene scene = chart::captureScene(calc);
+    if (zone) {
+        scene.comfort =
+            test::comfortDrawing(scene, calc.comfort.met, calc.comfort.clo, calc.comfort.airSpeed);
+    }
+    QPainter painter(&target);
+    ChartPicture(std::move(scene), chart::ChartPage::Mixing)
+        .paint(painter, QRectF(target.rect()), &grid);
 }
 
 }  // namespace
@@ -96,5 +148,82 @@ int main(int argc, char** argv) {
                 percentile(repaint, 0.5), percentile(repaint, 0.9), percentile(repaintCpu, 0.5));
     std::printf("Grid drawn again during the drag: %d times\n",
                 view->grid().renderCount() - rendersBefore);
+
+    Comfort& comfort = program.calc.comfort;
+    Slider& clo = comfort.ScrollBarComfortClo;
+    Slider& met = comfort.ScrollBarComfortMet;
+    const int cloSpan = clo.max() - clo.min() + 1;
+    const int metSpan = met.max() - met.min() + 1;
+
+    // The window itself during a clothing drag: the step, the recalculation, the repaint.
+    const Samples windowDrag = measure(repetitions, [&](int i) {
+        clo.setPosition(clo.min() + i % cloSpan);
+        view->repaint();
+    });
+
+    // The same picture with the zone, into an image of the view's size and kind, on a grid
+    // kept between paints as the view keeps its own.
+    QImage target(view->size(), QImage::Format_RGB32);
+    ChartGrid kept;
+    paintWithZone(program.calc, target, kept);
+    const int keptRenders = kept.renderCount();
+    const Samples cloDragNoZone = measure(repetitions, [&](int i) {
+        clo.setPosition(clo.min() + i % cloSpan);
+        paintWithZone(program.calc, target, kept, false);
+    });
+    const Samples cloDrag = measure(repetitions, [&](int i) {
+        clo.setPosition(clo.min() + i % cloSpan);
+        paintWithZone(program.calc, target, kept);
+    });
+    clo.setPosition(50);
+    const Samples metDrag = measure(repetitions, [&](int i) {
+        met.setPosition(met.min() + i % metSpan);
+        paintWithZone(program.calc, target, kept);
+    });
+    met.setPosition(11);
+    const Samples returning = measure(repetitions, [&](int i) {
+        clo.setPosition(i % 2 == 0 ? 50 : 51);
+        paintWithZone(program.calc, target, kept);
+    });
+    const int keptRendersAfter = kept.renderCount();
+
+    // The first drawing with the zone: a grid not drawn yet and a zone not kept (each
+    // repetition takes a clothing the sweep has not met for more than the cache holds).
+    const int firstCount = std::max(10, repetitions / 10);
+    const Samples firstDrawing = measure(firstCount, [&](int i) {
+        clo.setPosition(clo.min() + (i * 17) % cloSpan);
+        ChartGrid fresh;
+        paintWithZone(program.calc, target, fresh);
+    });
+    // The window opened again: the grid kept, the zone new.
+    const Samples reopened = measure(firstCount, [&](int i) {
+        clo.setPosition(clo.min() + (i * 17 + 5) % cloSpan);
+        paintWithZone(program.calc, target, kept);
+    });
+
+    // Where the zone's share goes: the zone alone, computed afresh.
+    const ComfortZoneConditions conditions{comfort.met, comfort.clo, comfort.airSpeed,
+                                           view->picture().scene().pressure};
+    const Samples zoneAlone = measure(repetitions, [&](int i) {
+        ComfortZoneConditions c = conditions;
+        c.clo += 0.01 * (i % 2);
+        const std::vector<ComfortZoneRow> rows = computeComfortZone(c);
+        if (rows.empty()) {
+            std::abort();  // no zone at the start conditions: nothing was measured
+        }
+    });
+
+    std::printf("\nComfort sliders, the chart %d x %d px:\n", target.width(), target.height());
+    std::printf(
+        "| What | Median | 90th percentile | Processor time, median |\n|---|---:|---:|---:|\n");
+    printRow("The window during a clothing drag (its scene has no zone)", windowDrag);
+    printRow("The same picture into an image, without the zone", cloDragNoZone);
+    printRow("Clothing drag with the zone, a new zone at each step", cloDrag);
+    printRow("Activity drag with the zone, a new zone at each step", metDrag);
+    printRow("Returning between two kept zones", returning);
+    printRow("First drawing with the zone (grid and zone new)", firstDrawing);
+    printRow("Drawing with a new zone on a kept grid", reopened);
+    printRow("The zone alone, computed afresh", zoneAlone);
+    std::printf("Grid drawn again during the drags: %d times\n", keptRendersAfter - keptRenders);
     return 0;
 }
