@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "chart/comfort_zone.h"
@@ -52,6 +54,14 @@ double percentile(std::vector<double> samples, double share) {
     return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
 }
 
+// The machine's load while measuring (1, 5 and 15 minutes), which the wall clock reflects.
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 struct Samples {
     std::vector<double> wall;
     std::vector<double> cpu;
@@ -77,6 +87,9 @@ void printRow(const char* what, const Samples& samples) {
 
 // The chart as the window paints it, with the zone for the Comfort page's values: the scene
 // read from the pages, the zone looked up (or computed), the picture painted on `grid`.
+// Paints asked for a zone that had none to draw (fewer than two rows): they would flatter it.
+int zonesMissing = 0;
+
 // Without `zone`, the same picture as the window paints it today.
 void paintWithZone(const plenova::Calculator& calc, QImage& target, plenova::ChartGrid& grid,
                    bool zone = true) {
@@ -85,6 +98,7 @@ void paintWithZone(const plenova::Calculator& calc, QImage& target, plenova::Cha
     if (zone) {
         scene.comfort =
             test::comfortDrawing(scene, calc.comfort.met, calc.comfort.clo, calc.comfort.airSpeed);
+        zonesMissing += scene.comfort->rows.size() < 2 ? 1 : 0;
     }
     QPainter painter(&target);
     ChartPicture(std::move(scene), chart::ChartPage::Mixing)
@@ -225,5 +239,7 @@ int main(int argc, char** argv) {
     printRow("Drawing with a new zone on a kept grid", reopened);
     printRow("The zone alone, computed afresh", zoneAlone);
     std::printf("Grid drawn again during the drags: %d times\n", keptRendersAfter - keptRenders);
+    std::printf("Paints with the zone that had no zone to draw: %d\n", zonesMissing);
+    std::printf("Load average at the end: %s\n", loadAverage().c_str());
     return 0;
 }
