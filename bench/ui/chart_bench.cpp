@@ -3,19 +3,16 @@
 // read afresh, the cached grid copied, the processes and legend drawn). Medians and 90th
 // percentiles over many repetitions, in milliseconds.
 //
-// Then the comfort sliders. The window repaints at each step of a comfort drag, but its scene
-// (captureScene) carries no zone yet; so the zone's costs are taken on the same picture with
-// the zone handed to it as the Comfort page's values give it (tests/ui/comfort_drawing_support.h),
-// painted with the same code into an image of the view's size: from the slider's step, through
-// the page's recalculation, the scene read afresh and the zone looked up (computed where it is
-// new), until painted. A drag over the clothing or activity slider meets a new zone at each step
-// (the sweep passes more conditions than the zone cache keeps); returning between two positions
-// finds both kept.
+// Then the comfort sliders, through the window: a slider's step recalculates the Comfort page,
+// the chart reads the pages again with the zone for the page's activity, clothing, air speed and
+// pressure (computed where it is new, else taken from the zone cache) and repaints. A drag over
+// the clothing or activity slider meets a new zone at each step (the sweep passes more
+// conditions than the cache keeps); returning between two positions finds both kept. The first
+// drawing with the zone is a chart view opened afresh (its grid not drawn yet) on a zone not
+// kept, until painted.
 //
 //   plenova_chart_bench [REPETITIONS]      (default 200; QT_QPA_PLATFORM defaults to offscreen)
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,7 +25,6 @@
 #include "chart/comfort_zone.h"
 #include "core/fpenv.h"
 #include "modules/calculator.h"
-#include "tests/ui/comfort_drawing_support.h"
 #include "ui/app/program.h"
 #include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
@@ -87,24 +83,6 @@ void printRow(const char* what, const Samples& samples) {
 
 // The chart as the window paints it, with the zone for the Comfort page's values: the scene
 // read from the pages, the zone looked up (or computed), the picture painted on `grid`.
-// Paints asked for a zone that had none to draw (fewer than two rows): they would flatter it.
-int zonesMissing = 0;
-
-// Without `zone`, the same picture as the window paints it today.
-void paintWithZone(const plenova::Calculator& calc, QImage& target, plenova::ChartGrid& grid,
-                   bool zone = true) {
-    using namespace plenova;
-    chart::ChartScene scene = chart::captureScene(calc);
-    if (zone) {
-        scene.comfort =
-            test::comfortDrawing(scene, calc.comfort.met, calc.comfort.clo, calc.comfort.airSpeed);
-        zonesMissing += scene.comfort->rows.size() < 2 ? 1 : 0;
-    }
-    QPainter painter(&target);
-    ChartPicture(std::move(scene), chart::ChartPage::Mixing)
-        .paint(painter, QRectF(target.rect()), &grid);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,51 +146,66 @@ int main(int argc, char** argv) {
     Slider& met = comfort.ScrollBarComfortMet;
     const int cloSpan = clo.max() - clo.min() + 1;
     const int metSpan = met.max() - met.min() + 1;
+    int zonesMissing = 0;  // paints whose zone had nothing to draw would flatter the figures
+    const auto countZone = [&](const ChartView& shown) {
+        const chart::ChartScene scene = shown.picture().scene();
+        zonesMissing += !scene.comfort || scene.comfort->rows.size() < 2 ? 1 : 0;
+    };
 
-    // The window itself during a clothing drag: the step, the recalculation, the repaint.
-    const Samples windowDrag = measure(repetitions, [&](int i) {
+    const int rendersBeforeComfort = view->grid().renderCount();
+    const int paintsBefore = view->paintCount();
+    const Samples cloDrag = measure(repetitions, [&](int i) {
         clo.setPosition(clo.min() + i % cloSpan);
         view->repaint();
     });
-
-    // The same picture with the zone, into an image of the view's size and kind, on a grid
-    // kept between paints as the view keeps its own.
-    QImage target(view->size(), QImage::Format_RGB32);
-    ChartGrid kept;
-    paintWithZone(program.calc, target, kept);
-    const int keptRenders = kept.renderCount();
-    const Samples cloDragNoZone = measure(repetitions, [&](int i) {
-        clo.setPosition(clo.min() + i % cloSpan);
-        paintWithZone(program.calc, target, kept, false);
-    });
-    const Samples cloDrag = measure(repetitions, [&](int i) {
-        clo.setPosition(clo.min() + i % cloSpan);
-        paintWithZone(program.calc, target, kept);
-    });
+    countZone(*view);
     clo.setPosition(50);
     const Samples metDrag = measure(repetitions, [&](int i) {
         met.setPosition(met.min() + i % metSpan);
-        paintWithZone(program.calc, target, kept);
+        view->repaint();
     });
+    countZone(*view);
     met.setPosition(11);
     const Samples returning = measure(repetitions, [&](int i) {
         clo.setPosition(i % 2 == 0 ? 50 : 51);
-        paintWithZone(program.calc, target, kept);
+        view->repaint();
     });
-    const int keptRendersAfter = kept.renderCount();
+    countZone(*view);
+    const int comfortPaints = view->paintCount() - paintsBefore;
+    const int rendersDuringComfort = view->grid().renderCount() - rendersBeforeComfort;
 
-    // The first drawing with the zone: a grid not drawn yet and a zone not kept (each
-    // repetition takes a clothing the sweep has not met for more than the cache holds).
+    // The first drawing with the zone: a chart view opened afresh, its grid not drawn yet, on a
+    // clothing the sweep has not met for more than the cache holds.
     const int firstCount = std::max(10, repetitions / 10);
-    const Samples firstDrawing = measure(firstCount, [&](int i) {
+    int unpainted = 0;
+    const auto openView = [&] {
+        ChartView opened(program.calc, nullptr);
+        opened.setFixedSize(900, 650);
+        opened.show();
+        // Painted once the platform exposes the new window, as when the user opens it.
+        for (int spin = 0; opened.paintCount() == 0 && spin < 1000; ++spin) {
+            QApplication::processEvents();
+        }
+        unpainted += opened.paintCount() == 0 ? 1 : 0;
+        countZone(opened);
+    };
+    // The clothing is set, and the open chart window has repainted, before the clock starts.
+    Samples firstDrawing;
+    for (int i = 0; i < firstCount; ++i) {
         clo.setPosition(clo.min() + (i * 17) % cloSpan);
-        ChartGrid fresh;
-        paintWithZone(program.calc, target, fresh);
-    });
-    // The window opened again: the grid kept, the zone new.
-    const Samples reopened = measure(firstCount, [&](int i) {
-        clo.setPosition(clo.min() + (i * 17 + 5) % cloSpan);
-        paintWithZone(program.calc, target, kept);
+        QApplication::processEvents();
+        const Samples one = measure(1, [&](int) { openView(); });
+        firstDrawing.wall.push_back(one.wall.front());
+        firstDrawing.cpu.push_back(one.cpu.front());
+    }
+    // The same with the zone kept: what the zone's computation adds to the opening.
+    const Samples keptZoneOpening = measure(firstCount, [&](int) { openView(); });
+    // The floor: a bare widget of the same size opened the same way, until painted.
+    const Samples bareOpening = measure(firstCount, [&](int) {
+        QWidget bare;
+        bare.setFixedSize(900, 650);
+        bare.show();
+        QApplication::processEvents();
     });
 
     // Where the zone's share goes: the zone alone, computed afresh.
@@ -221,25 +214,25 @@ int main(int argc, char** argv) {
     const Samples zoneAlone = measure(repetitions, [&](int i) {
         ComfortZoneConditions c = conditions;
         c.clo += 0.01 * (i % 2);
-        const std::vector<ComfortZoneRow> rows = computeComfortZone(c);
-        if (rows.empty()) {
+        if (computeComfortZone(c).empty()) {
             std::abort();  // no zone at the start conditions: nothing was measured
         }
     });
 
-    std::printf("\nComfort sliders, the chart %d x %d px:\n", target.width(), target.height());
+    std::printf("\nComfort sliders, the chart view %d x %d px:\n", view->width(), view->height());
     std::printf(
         "| What | Median | 90th percentile | Processor time, median |\n|---|---:|---:|---:|\n");
-    printRow("The window during a clothing drag (its scene has no zone)", windowDrag);
-    printRow("The same picture into an image, without the zone", cloDragNoZone);
-    printRow("Clothing drag with the zone, a new zone at each step", cloDrag);
-    printRow("Activity drag with the zone, a new zone at each step", metDrag);
+    printRow("Clothing drag, a new zone at each step", cloDrag);
+    printRow("Activity drag, a new zone at each step", metDrag);
     printRow("Returning between two kept zones", returning);
-    printRow("First drawing with the zone (grid and zone new)", firstDrawing);
-    printRow("Drawing with a new zone on a kept grid", reopened);
+    printRow("First drawing with the zone (view opened, grid and zone new)", firstDrawing);
+    printRow("The same, the zone kept (grid new)", keptZoneOpening);
+    printRow("A bare widget of that size opened the same way", bareOpening);
     printRow("The zone alone, computed afresh", zoneAlone);
-    std::printf("Grid drawn again during the drags: %d times\n", keptRendersAfter - keptRenders);
-    std::printf("Paints with the zone that had no zone to draw: %d\n", zonesMissing);
+    std::printf("Paints during the comfort drags: %d of %d steps; grid drawn again: %d times\n",
+                comfortPaints, 3 * repetitions, rendersDuringComfort);
+    std::printf("Paints whose zone had nothing to draw: %d; views opened but never painted: %d\n",
+                zonesMissing, unpainted);
     std::printf("Load average at the end: %s\n", loadAverage().c_str());
     return 0;
 }
