@@ -200,14 +200,6 @@ int main(int argc, char** argv) {
     }
     // The same with the zone kept: what the zone's computation adds to the opening.
     const Samples keptZoneOpening = measure(firstCount, [&](int) { openView(); });
-    // The floor: a bare widget of the same size opened the same way, until painted.
-    const Samples bareOpening = measure(firstCount, [&](int) {
-        QWidget bare;
-        bare.setFixedSize(900, 650);
-        bare.show();
-        QApplication::processEvents();
-    });
-
     // Where the zone's share goes: the zone alone, computed afresh.
     const ComfortZoneConditions conditions{comfort.met, comfort.clo, comfort.airSpeed,
                                            view->picture().scene().pressure};
@@ -227,7 +219,6 @@ int main(int argc, char** argv) {
     printRow("Returning between two kept zones", returning);
     printRow("First drawing with the zone (view opened, grid and zone new)", firstDrawing);
     printRow("The same, the zone kept (grid new)", keptZoneOpening);
-    printRow("A bare widget of that size opened the same way", bareOpening);
     printRow("The zone alone, computed afresh", zoneAlone);
     std::printf("Paints during the comfort drags: %d of %d steps; grid drawn again: %d times\n",
                 comfortPaints, 3 * repetitions, rendersDuringComfort);
