@@ -122,6 +122,18 @@ ComfortZoneDrawing comfortDrawing(const Comfort& comfort, const ChartScene& scen
 
 }  // namespace
 
+const char* pageName(ChartPage page) {
+    switch (page) {
+        case ChartPage::Mixing:
+            return "Mixing";
+        case ChartPage::Cooling:
+            return "Cooling";
+        case ChartPage::Heating:
+            return "Heating";
+    }
+    return "";
+}
+
 ChartScene captureScene(const Calculator& calc) {
     clearFloatFlags();
     ChartScene scene;

@@ -22,6 +22,9 @@ namespace plenova::chart {
 
 enum class ChartPage { Mixing = 0, Cooling = 1, Heating = 2 };
 
+// A page's name as the legend heads its process: "Mixing", "Cooling", "Heating".
+const char* pageName(ChartPage page);
+
 struct ProcessPoint {
     std::string name;  // the modules' name of the air: MARA, MAOA, MAMA, RA, SA, HeatRA, HeatSA
     std::string tag;   // its label on the chart

@@ -8,18 +8,6 @@
 
 namespace plenova::chart {
 
-const char* pageName(ChartPage page) {
-    switch (page) {
-        case ChartPage::Mixing:
-            return "Mixing";
-        case ChartPage::Cooling:
-            return "Cooling";
-        case ChartPage::Heating:
-            return "Heating";
-    }
-    return "";
-}
-
 std::string figureText(UnitSystem units, Quantity quantity, double si, int siDecimals,
                        const char* siSuffix) {
     if (units == UnitSystem::SI) {

@@ -14,9 +14,6 @@ namespace plenova::chart {
 std::string figureText(UnitSystem units, Quantity quantity, double si, int siDecimals,
                        const char* siSuffix);
 
-// A page's name as the legend heads its process: "Mixing", "Cooling", "Heating".
-const char* pageName(ChartPage page);
-
 // What the read-out says of the point at pressure P (kPa) in `range`: dry bulb, moisture
 // content, relative humidity, wet bulb, dew point and enthalpy for air; dry bulb, moisture
 // content and "fog (supersaturated)" left of the saturation curve; nothing outside the chart.

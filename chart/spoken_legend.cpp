@@ -1,7 +1,5 @@
 #include "chart/spoken_legend.h"
 
-#include "chart/chart_texts.h"
-
 namespace plenova::chart {
 
 std::string spokenLegend(const ChartScene& scene) {

@@ -13,6 +13,8 @@
 //
 //   plenova_chart_bench [REPETITIONS]      (default 200; QT_QPA_PLATFORM defaults to offscreen)
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,10 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_scene.h"
 #include "chart/comfort_zone.h"
 #include "core/fpenv.h"
 #include "modules/calculator.h"
 #include "ui/app/program.h"
+#include "ui/chart/chart_picture.h"
 #include "ui/chart/chart_view.h"
 #include "ui/chart/chart_window.h"
 
@@ -211,6 +215,26 @@ int main(int argc, char** argv) {
         }
     });
 
+    // The first drawing of the picture itself, without opening a window: the pages read with a
+    // zone not kept (computed), the grid drawn afresh and everything painted into an image of
+    // the view's size.
+    QImage canvas(view->size(), QImage::Format_RGB32);
+    Samples firstPicture;
+    for (int i = 0; i < firstCount; ++i) {
+        clo.setPosition(clo.min() + (i * 23 + 5) % cloSpan);
+        QApplication::processEvents();
+        const Samples one = measure(1, [&](int) {
+            const chart::ChartScene scene = chart::captureScene(program.calc);
+            zonesMissing += !scene.comfort || scene.comfort->rows.size() < 2 ? 1 : 0;
+            ChartGrid fresh;
+            QPainter painter(&canvas);
+            ChartPicture(scene, chart::ChartPage::Mixing)
+                .paint(painter, QRectF(QPointF(), QSizeF(view->size())), &fresh);
+        });
+        firstPicture.wall.push_back(one.wall.front());
+        firstPicture.cpu.push_back(one.cpu.front());
+    }
+
     std::printf("\nComfort sliders, the chart view %d x %d px:\n", view->width(), view->height());
     std::printf(
         "| What | Median | 90th percentile | Processor time, median |\n|---|---:|---:|---:|\n");
@@ -219,6 +243,8 @@ int main(int argc, char** argv) {
     printRow("Returning between two kept zones", returning);
     printRow("First drawing with the zone (view opened, grid and zone new)", firstDrawing);
     printRow("The same, the zone kept (grid new)", keptZoneOpening);
+    printRow("First drawing of the picture with the zone (zone and grid new, into an image)",
+             firstPicture);
     printRow("The zone alone, computed afresh", zoneAlone);
     std::printf("Paints during the comfort drags: %d of %d steps; grid drawn again: %d times\n",
                 comfortPaints, 3 * repetitions, rendersDuringComfort);

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStringList>
 
-#include "chart/chart_texts.h"
+#include "chart/chart_scene.h"
 #include "ui/chart/chart_canvas.h"
 #include "ui/chart/chart_style.h"
 #include "ui/chart/chart_text_writer.h"
